@@ -1,0 +1,15 @@
+// The application object: prepares the socket layer, runs the main window as a
+// modal dialog until it closes, then stops the socket layer.
+#pragma once
+
+class CJokeApp {
+public:
+    // Runs the whole program; always answers false, so the program ends after it.
+    bool InitInstance();
+
+    // The socket layer's start and stop around the main window. On Linux the
+    // start makes sure a connection the peer breaks can never end the process
+    // (SIGPIPE ignored); it answers false when it could not be done.
+    static bool SocketStartup();
+    static void SocketCleanup();
+};

@@ -1,0 +1,12 @@
+#include "app/JokeApp.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QuolibracLite"));
+    CJokeApp app;
+    app.InitInstance();
+    return 0;
+}

@@ -1,0 +1,234 @@
+#include "store/JokeStore.h"
+
+#include "BuildConfig.h"
+#include "app/MessageBox.h"
+#include "store/Rc4.h"
+#include "store/Text.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* ColumnText(int columnCount, char** values, int column)
+{
+    if (column >= columnCount || !values || !values[column])
+        return nullptr;
+    return values[column];
+}
+
+// Decimal number at the start of a text, 0 when there is none; saturates
+// instead of overflowing.
+int LeadingInt(const char* text)
+{
+    if (!text)
+        return 0;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
+    long long value = 0;
+    while (*text >= '0' && *text <= '9') {
+        value = value * 10 + (*text++ - '0');
+        if (value > INT32_MAX)
+            return negative ? INT32_MIN : INT32_MAX;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+void ListRow(CJokeStore& owner, const char* title, int& result)
+{
+    if (owner.ResultCount() >= kMaxListed) {
+        owner.m_bMore = true;
+        result = -1;
+        return;
+    }
+    owner.m_bMore = false;
+    owner.AddResult(title ? title : "");
+}
+
+void LastUpdateRow(CJokeStore& owner, const char* value)
+{
+    if (!value)
+        return; // MAX() of an empty table: the caller's empty text stays
+    char work[128] = {};
+    Text::SafeCopy(work, value);
+    // YYYY-MM-DD...: cut after the year, the month and the day.
+    work[4] = '\0';
+    work[7] = '\0';
+    work[10] = '\0';
+    Text::SafeFormat(owner.m_szLastUpdate, sizeof owner.m_szLastUpdate, "%s-%s-%s",
+                     work + 8, work + 5, work);
+}
+
+int FavouriteIdRow(CJokeStore& owner, const char* id)
+{
+    if (owner.m_nFavouriteIdCount >= kMaxFavouriteIds)
+        return -1;
+    const char* text = id ? id : "";
+    const std::size_t used = std::strlen(owner.m_szFavouriteIds);
+    const std::size_t needed = used + (owner.m_nFavouriteIdCount >= 1 ? 1 : 0) + std::strlen(text);
+    // An id that no longer fits ends the collection before it, like the cap.
+    if (needed > sizeof owner.m_szFavouriteIds - 1)
+        return -1;
+    if (owner.m_nFavouriteIdCount >= 1)
+        Text::SafeAppend(owner.m_szFavouriteIds, ",");
+    Text::SafeAppend(owner.m_szFavouriteIds, text);
+    ++owner.m_nFavouriteIdCount;
+    return 0;
+}
+
+} // namespace
+
+int QueryCallback(void* context, int columnCount, char** values, char** /*columnNames*/)
+{
+    auto* ctx = static_cast<QueryContext*>(context);
+    if (!ctx || !ctx->owner)
+        return 0;
+    CJokeStore& owner = *ctx->owner;
+    int result = 0;
+    switch (ctx->request) {
+    case REQ_KEYWORDS: {
+        const char* name = ColumnText(columnCount, values, 0);
+        owner.AddKeyword(name ? name : "");
+        break;
+    }
+    case REQ_SEARCH_TEXT:
+    case REQ_SEARCH_CATEGORY:
+    case REQ_FAVOURITES:
+        ListRow(owner, ColumnText(columnCount, values, 0), result);
+        break;
+    case REQ_JOKE: {
+        const char* flag = ColumnText(columnCount, values, 0);
+        owner.m_bFavourite = flag && std::strcmp(flag, "oui") == 0;
+        Text::SafeCopy(owner.m_szJoke, ColumnText(columnCount, values, 1));
+        break;
+    }
+    case REQ_COUNT:
+        owner.m_nJokeCount = LeadingInt(ColumnText(columnCount, values, 0));
+        break;
+    case REQ_LAST_UPDATE:
+        LastUpdateRow(owner, ColumnText(columnCount, values, 0));
+        break;
+    case REQ_FAVOURITE_IDS:
+        result = FavouriteIdRow(owner, ColumnText(columnCount, values, 0));
+        break;
+    default: // REQ_LOAD, REQ_CLEAR_FAVOURITES, REQ_SET_FAVOURITE: rows ignored
+        break;
+    }
+    return result;
+}
+
+CJokeStore::CJokeStore()
+    : m_pszDataKey(QL_DATA_KEY)
+{
+}
+
+CJokeStore::~CJokeStore()
+{
+    CloseDatabase();
+}
+
+void CJokeStore::OpenDatabase()
+{
+    m_db = nullptr;
+    if (sqlite3_open(":memory:", &m_db) != SQLITE_OK) {
+        AppMessageBox(BoxOwner(), m_db ? sqlite3_errmsg(m_db) : "out of memory", "Erreur SQLite",
+                      BoxIcon::Error);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+void CJokeStore::CloseDatabase()
+{
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+void CJokeStore::ReportSqlError(char* errorText)
+{
+    AppMessageBox(BoxOwner(), errorText ? errorText : "", "Erreur SQLite", BoxIcon::Error);
+    sqlite3_free(errorText);
+}
+
+int CJokeStore::Exec(int request, CapRule capStops)
+{
+    if (!m_db)
+        return SQLITE_OK;
+    QueryContext context{this, request};
+    char* error = nullptr;
+    const int rc = sqlite3_exec(m_db, m_szSql, QueryCallback, &context, &error);
+    if (rc == SQLITE_OK) {
+        sqlite3_free(error);
+        return rc;
+    }
+    bool capped = false;
+    if (rc == SQLITE_ABORT) {
+        if (capStops == CapRule::ListCap)
+            capped = m_bMore;
+        else if (capStops == CapRule::FavouriteIdCap)
+            capped = true; // the id callback is the only thing that stops it
+    }
+    if (capped)
+        sqlite3_free(error);
+    else
+        ReportSqlError(error);
+    return rc;
+}
+
+void CJokeStore::LoadJokeFile()
+{
+    if (!m_db)
+        return;
+    std::FILE* file = std::fopen(kDataFileName, "rb");
+    if (!file) {
+        Text::SafeFormat(m_szMessage, sizeof m_szMessage, "Erreur ouverture fichier <%s>\n", kDataFileName);
+        AppMessageBox(BoxOwner(), m_szMessage, "Erreur", BoxIcon::Error);
+        return;
+    }
+    QueryContext context{this, REQ_LOAD};
+    for (;;) {
+        unsigned char header[4];
+        if (std::fread(header, 1, sizeof header, file) != sizeof header)
+            break;
+        const std::uint32_t length = std::uint32_t(header[0]) | std::uint32_t(header[1]) << 8
+            | std::uint32_t(header[2]) << 16 | std::uint32_t(header[3]) << 24;
+        if (length > kMaxRecordBody) {
+            // A record this long cannot come from a sound file: its length field
+            // is damaged, so nothing after it can be trusted either. Stop here,
+            // keep what loaded so far, and tell the user.
+            const long offset = std::ftell(file) - 4;
+            Text::SafeFormat(m_szMessage, sizeof m_szMessage,
+                             "Fichier <%s> endommag\xE9 : l'enregistrement \xE0 la position %ld "
+                             "annonce %lu octets (au plus %lu).\nLe chargement des blagues s'arr\xEAte ici.\n",
+                             kDataFileName, offset, static_cast<unsigned long>(length),
+                             static_cast<unsigned long>(kMaxRecordBody));
+            AppMessageBox(BoxOwner(), m_szMessage, "Erreur", BoxIcon::Error);
+            break;
+        }
+        std::memset(m_szSql, 0, sizeof m_szSql);
+        // A body cut short by the end of the file keeps zero bytes in the
+        // missing part; it deciphers to noise that the engine rejects.
+        (void)std::fread(m_szSql, 1, length, file);
+        Rc4Crypt(m_szSql, static_cast<int>(length), m_pszDataKey);
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, m_szSql, QueryCallback, &context, &error) != SQLITE_OK)
+            ReportSqlError(error);
+        else
+            sqlite3_free(error);
+    }
+    std::fclose(file);
+}
+
+void CJokeStore::ClearFavourites()
+{
+    Text::SafeCopy(m_szSql, "UPDATE blague SET prefere = 'non'");
+    Exec(REQ_CLEAR_FAVOURITES);
+}

@@ -1,0 +1,102 @@
+// The in-memory joke database: its handle, the shared SQL buffer, the row
+// callback and the fields it fills, the data-file loader and the favourite
+// flags at start and exit.
+//
+// The main window derives from CJokeStore, so the callback writes straight into
+// the window (its lists and fields), while tests and benchmarks derive their own
+// small owner and use the same code without any window.
+#pragma once
+
+#include <cstddef>
+
+struct sqlite3;
+class QWidget;
+
+enum RequestCode {
+    REQ_LOAD = 10,
+    REQ_KEYWORDS = 20,
+    REQ_SEARCH_TEXT = 30,
+    REQ_SEARCH_CATEGORY = 40,
+    REQ_FAVOURITES = 50,
+    REQ_JOKE = 60,
+    REQ_COUNT = 70,
+    REQ_LAST_UPDATE = 80,
+    REQ_CLEAR_FAVOURITES = 90,
+    REQ_SET_FAVOURITE = 100,
+    REQ_FAVOURITE_IDS = 110,
+};
+
+class CJokeStore;
+
+// The callback's argument: who receives the rows and what they are.
+struct QueryContext {
+    CJokeStore* owner;
+    int request;
+};
+
+// Row callback of every statement (sqlite3_exec form). Returns 0 to go on, -1 to
+// stop the statement (sqlite3_exec then answers SQLITE_ABORT).
+int QueryCallback(void* context, int columnCount, char** values, char** columnNames);
+
+// Most titles a listing keeps, and most favourite ids collected at exit.
+constexpr int kMaxListed = 50;
+constexpr int kMaxFavouriteIds = 50;
+
+class CJokeStore {
+public:
+    static constexpr std::size_t kSqlSize = 20480;
+    static constexpr std::size_t kMaxRecordBody = kSqlSize - 1;
+    static constexpr const char* kDataFileName = "QuolibracLite.qlb";
+
+    CJokeStore();
+    virtual ~CJokeStore();
+    CJokeStore(const CJokeStore&) = delete;
+    CJokeStore& operator=(const CJokeStore&) = delete;
+
+    // Opens the in-memory database; a failure shows the engine's message in an
+    // "Erreur SQLite" box and leaves m_db null.
+    void OpenDatabase();
+    void CloseDatabase();
+
+    // Reads the data file record by record, deciphers each one into m_szSql and
+    // executes it. See the .cpp for what happens with a damaged file.
+    void LoadJokeFile();
+
+    // Runs the statement in m_szSql with QueryCallback and `request`. Without a
+    // database nothing runs and SQLITE_OK is answered, as for a statement that
+    // found no row. A failure is shown in the "Erreur SQLite" box unless the
+    // callback stopped the statement at its own cap (`capStops`).
+    enum class CapRule { None, ListCap, FavouriteIdCap };
+    int Exec(int request, CapRule capStops = CapRule::None);
+
+    // Shows an engine error text in the "Erreur SQLite" box and releases it.
+    void ReportSqlError(char* errorText);
+
+    // Favourite flags: cleared at start, re-marked from the saved list, collected
+    // at exit into `saved` (kept unchanged when the collection fails).
+    void ClearFavourites();
+
+    // What the callback writes (see QueryCallback).
+    int m_nJokeCount = 0;
+    char m_szLastUpdate[32] = {};
+    bool m_bMore = false;
+    char m_szJoke[20480] = {};
+    bool m_bFavourite = false;
+    int m_nFavouriteIdCount = 0;
+    char m_szFavouriteIds[252] = {};
+
+    sqlite3* m_db = nullptr;
+    char m_szSql[kSqlSize] = {};
+    char m_szMessage[1024] = {};
+
+    // The data-file key; the build's value unless a test or a tool sets another.
+    const char* m_pszDataKey;
+
+    // Where the rows of the list requests go.
+    virtual int ResultCount() const = 0;
+    virtual void AddResult(const char* title) = 0;
+    virtual void AddKeyword(const char* name) = 0;
+
+    // The window that owns the message boxes (none for a store without window).
+    virtual QWidget* BoxOwner() { return nullptr; }
+};

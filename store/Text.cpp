@@ -1,0 +1,130 @@
+#include "store/Text.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace Text {
+
+namespace {
+// Unicode code points of bytes 0x80..0x9F. The five bytes that Windows-1252
+// leaves undefined map to the C1 control of the same value, so that every byte
+// survives a round trip.
+const char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int ByteFor(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == u)
+            return 0x80 + i;
+    return -1;
+}
+} // namespace
+
+QString FromCp1252(const char* text, qsizetype len)
+{
+    if (!text)
+        return QString();
+    if (len < 0)
+        len = static_cast<qsizetype>(std::strlen(text));
+    QString out;
+    out.resize(len);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < len; ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+    }
+    return out;
+}
+
+bool ToCp1252Strict(const QString& text, QByteArray& out, qsizetype* badIndex)
+{
+    out.resize(text.size());
+    char* d = out.data();
+    const QChar* s = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = ByteFor(s[i].unicode());
+        if (b < 0) {
+            if (badIndex)
+                *badIndex = i;
+            out.truncate(i);
+            return false;
+        }
+        d[i] = static_cast<char>(b);
+    }
+    return true;
+}
+
+QByteArray ToCp1252(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const QChar* s = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = s[i].unicode();
+        int b = ByteFor(u);
+        if (b < 0) {
+            // A surrogate pair is one character: one '?' for both halves.
+            if (QChar::isHighSurrogate(u) && i + 1 < text.size() && s[i + 1].isLowSurrogate())
+                ++i;
+            b = '?';
+        }
+        out.append(static_cast<char>(b));
+    }
+    return out;
+}
+
+std::size_t SafeCopyN(char* dst, std::size_t dstSize, const char* src, std::size_t maxChars)
+{
+    if (!dst || dstSize == 0)
+        return 0;
+    std::size_t n = 0;
+    if (src) {
+        const std::size_t limit = dstSize - 1 < maxChars ? dstSize - 1 : maxChars;
+        while (n < limit && src[n] != '\0')
+            ++n;
+        std::memmove(dst, src, n);
+    }
+    dst[n] = '\0';
+    return n;
+}
+
+std::size_t SafeCopy(char* dst, std::size_t dstSize, const char* src)
+{
+    return SafeCopyN(dst, dstSize, src, static_cast<std::size_t>(-1));
+}
+
+std::size_t SafeAppend(char* dst, std::size_t dstSize, const char* src)
+{
+    if (!dst || dstSize == 0)
+        return 0;
+    const std::size_t used = strnlen(dst, dstSize - 1);
+    return SafeCopy(dst + used, dstSize - used, src);
+}
+
+int SafeFormat(char* dst, std::size_t dstSize, const char* format, ...)
+{
+    if (!dst || dstSize == 0)
+        return 0;
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(dst, dstSize, format, args);
+    va_end(args);
+    if (n < 0)
+        dst[0] = '\0';
+    return n;
+}
+
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace Text

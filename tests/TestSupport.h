@@ -1,0 +1,63 @@
+// Shared fixtures of the test suite.
+#pragma once
+
+#include "app/MessageBox.h"
+#include "store/JokeStore.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+// Records every message box instead of showing it, and answers it.
+class BoxRecorder {
+public:
+    explicit BoxRecorder(BoxAnswer answer = BoxAnswer::Ok);
+    ~BoxRecorder();
+    BoxRecorder(const BoxRecorder&) = delete;
+    BoxRecorder& operator=(const BoxRecorder&) = delete;
+
+    std::vector<BoxRequest> boxes;
+    BoxAnswer answer;
+    int Count(const QString& caption) const;
+    QStringList Captions() const;
+
+private:
+    BoxAnswerer m_previous;
+};
+
+// A fresh temporary working folder for the lifetime of the object.
+class TempWorkDir {
+public:
+    TempWorkDir();
+    ~TempWorkDir();
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+    QString Path() const { return m_dir.path(); }
+    // Writes a file in the folder.
+    void Write(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// A joke store without window: rows of the list requests go to vectors.
+class MemoryStore : public CJokeStore {
+public:
+    std::vector<QByteArray> results;
+    std::vector<QByteArray> keywords;
+    int ResultCount() const override { return static_cast<int>(results.size()); }
+    void AddResult(const char* title) override { results.emplace_back(title); }
+    void AddKeyword(const char* name) override { keywords.emplace_back(name); }
+
+    // Runs SQL directly (fixture set-up); fails the test on error.
+    bool Run(const char* sql);
+    // Answers the first column of the first row of a query.
+    QByteArray Scalar(const char* sql);
+};
+
+// A data-file image made of these records, each enciphered with the build key.
+QByteArray DataFileImage(const std::vector<QByteArray>& records);
+// The length header of one record.
+QByteArray LengthHeader(quint32 length);

@@ -1,0 +1,50 @@
+// Dialog, control, command and resource ids of the program's windows.
+#pragma once
+
+// Dialogs
+constexpr int IDD_ABOUTBOX = 100;
+constexpr int IDD_MAIN = 102;
+
+// Commands
+constexpr int IDM_ABOUTBOX = 16;
+
+// Main window controls
+constexpr int IDC_SEARCH_TEXT = 1001;
+constexpr int IDC_SCOPE_TITLE = 1002;
+constexpr int IDC_SCOPE_TEXT = 1003;
+constexpr int IDC_SCOPE_BOTH = 1004;
+constexpr int IDC_RESULT_LIST = 1005;
+constexpr int IDC_JOKE_VIEW = 1008;
+constexpr int IDC_MODE_KEYWORD = 1009;
+constexpr int IDC_MODE_CATEGORY = 1010;
+constexpr int IDC_SCOPE_LABEL = 1011;
+constexpr int IDC_SEARCH_LABEL = 1012;
+constexpr int IDC_SEARCH_INFO = 1013;
+constexpr int IDC_BASE_INFO = 1014;
+constexpr int IDC_CATEGORY = 1015;
+constexpr int IDC_JOKE_TITLE = 1016;
+constexpr int IDC_PREFS = 1017;
+constexpr int IDC_MAIL = 1018;
+constexpr int IDC_CLIPBOARD = 1019;
+constexpr int IDC_WEB = 1020;
+constexpr int IDC_INFO = 1021;
+constexpr int IDC_FAVOURITE = 1022;
+constexpr int IDC_THEME_NAME = 1023;
+constexpr int IDC_THEME_PREV = 1024;
+constexpr int IDC_THEME_NEXT = 1025;
+constexpr int IDC_MODE_FAVOURITES = 1026;
+
+// Icons
+constexpr int IDR_MAINFRAME = 128;
+constexpr int IDI_MAIL = 130;
+constexpr int IDI_PREFS = 131;
+constexpr int IDI_WEB = 133;
+constexpr int IDI_CLIPBOARD = 135;
+constexpr int IDI_INFO = 136;
+constexpr int IDI_ABOUT = 152;
+constexpr int IDI_THEME_PREV = 154;
+constexpr int IDI_THEME_NEXT = 155;
+constexpr int IDI_FAVOURITE = 170;
+
+// Strings
+constexpr int IDS_ABOUTBOX = 101;

@@ -1,0 +1,53 @@
+// What every dialog of the program shares: the dialog font, dialog units
+// converted with that font's own metrics, controls placed from template
+// coordinates, and radio groups read and written as positions.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <initializer_list>
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+
+namespace Dialog {
+
+// The dialog font of the templates ("MS Sans Serif", 8 points), or the
+// platform's closest sans-serif face where it is missing.
+QFont TemplateFont();
+
+// Converts dialog units to pixels the way Windows does: x * average character
+// width / 4 and y * character height / 8, from the font's own metrics.
+class Units {
+public:
+    explicit Units(const QFont& font);
+    int X(int dlu) const;
+    int Y(int dlu) const;
+    QRect Rect(int x, int y, int cx, int cy) const;
+    QSize Size(int cx, int cy) const;
+    int BaseWidth() const { return m_baseX; }
+    int BaseHeight() const { return m_baseY; }
+
+private:
+    int m_baseX;
+    int m_baseY;
+};
+
+// Places a control at template coordinates.
+void Place(const Units& units, QWidget* control, int x, int y, int cx, int cy);
+
+// Radio groups: the position of the checked button in template order, -1 when
+// none is checked; writing -1 unchecks them all.
+int ReadRadioGroup(const std::vector<QAbstractButton*>& group);
+void WriteRadioGroup(const std::vector<QAbstractButton*>& group, int position);
+
+} // namespace Dialog
+
+namespace Dialog {
+// A font from a Windows-style logical height: negative is the character height
+// in pixels, positive the cell height (character height plus internal
+// leading), 0 the font's default size.
+QFont FontFromLogicalHeight(QFont font, int height);
+} // namespace Dialog

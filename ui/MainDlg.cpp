@@ -1,0 +1,313 @@
+#include "ui/MainDlg.h"
+
+#include "app/MessageBox.h"
+#include "store/Text.h"
+#include "ui/ButtonST.h"
+#include "ui/ControlIds.h"
+#include "ui/DialogSupport.h"
+#include "ui/SortedListBox.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace {
+
+
+template <typename T>
+T* Named(T* control, const char* idName)
+{
+    control->setObjectName(QString::fromLatin1(idName));
+    return control;
+}
+
+QLabel* MakeStatic(QWidget* parent, const char* idName, const QString& text, Qt::Alignment alignment)
+{
+    auto* label = Named(new QLabel(text, parent), idName);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* MakeModeButton(QWidget* parent, const char* idName, const QString& text)
+{
+    // A radio button drawn like a push button.
+    auto* button = Named(new QPushButton(text, parent), idName);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton* MakeScopeButton(QWidget* parent, const char* idName, const QString& text)
+{
+    auto* button = Named(new QRadioButton(text, parent), idName);
+    button->setAutoExclusive(true);
+    return button;
+}
+
+CButtonST* MakeIconButton(QWidget* parent, const char* idName, const QString& text)
+{
+    auto* button = Named(new CButtonST(parent), idName);
+    button->setText(text);
+    return button;
+}
+
+} // namespace
+
+CMainDlg::CMainDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("QuolibracLite 1.0"));
+    setObjectName(QStringLiteral("IDD_MAIN"));
+    // Title bar, system menu and minimise box; no maximise box, no sizing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(Dialog::TemplateFont());
+    CreateControls();
+    DoDataExchange();
+    ConnectHandlers();
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::CreateControls()
+{
+    const Dialog::Units units(font());
+    setFixedSize(units.Size(596, 380));
+
+    // Created in template order, which is also the tab order.
+    auto* modeKeyword = MakeModeButton(this, "IDC_MODE_KEYWORD", QStringLiteral("Mot clé"));
+    Dialog::Place(units, modeKeyword, 63, 7, 28, 12);
+    auto* modeCategory = MakeModeButton(this, "IDC_MODE_CATEGORY", QStringLiteral("Catég."));
+    Dialog::Place(units, modeCategory, 96, 7, 28, 12);
+    auto* modeFavourites = MakeModeButton(this, "IDC_MODE_FAVOURITES", QStringLiteral("J'aime"));
+    Dialog::Place(units, modeFavourites, 129, 7, 28, 12);
+    m_modeGroup = {modeKeyword, modeCategory, modeFavourites};
+
+    auto* searchLabel = MakeStatic(this, "IDC_SEARCH_LABEL", QStringLiteral("Catégorie"), Qt::AlignLeft);
+    Dialog::Place(units, searchLabel, 26, 34, 130, 8);
+
+    auto* searchText = Named(new QLineEdit(this), "IDC_SEARCH_TEXT");
+    Dialog::Place(units, searchText, 63, 31, 94, 12);
+
+    auto* category = Named(new CSortedComboBox(this), "IDC_CATEGORY");
+    category->setMaxVisibleItems(8);
+    // The template's 65 units include the drop-down list; the closed box is as
+    // high as the edit it replaces.
+    Dialog::Place(units, category, 63, 31, 94, 12);
+
+    auto* scopeLabel = MakeStatic(this, "IDC_SCOPE_LABEL", QStringLiteral("dans"), Qt::AlignRight);
+    Dialog::Place(units, scopeLabel, 39, 51, 16, 8);
+
+    auto* scopeTitle = MakeScopeButton(this, "IDC_SCOPE_TITLE", QStringLiteral("Titre"));
+    Dialog::Place(units, scopeTitle, 60, 51, 30, 10);
+    auto* scopeText = MakeScopeButton(this, "IDC_SCOPE_TEXT", QStringLiteral("Blague"));
+    Dialog::Place(units, scopeText, 90, 51, 38, 10);
+    auto* scopeBoth = MakeScopeButton(this, "IDC_SCOPE_BOTH", QStringLiteral("Tout"));
+    Dialog::Place(units, scopeBoth, 128, 51, 31, 10);
+    m_scopeGroup = {scopeTitle, scopeText, scopeBoth};
+
+    auto* results = Named(new CSortedListBox(this), "IDC_RESULT_LIST");
+    results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Dialog::Place(units, results, 26, 67, 132, 284);
+
+    auto* title = MakeStatic(this, "IDC_JOKE_TITLE", QString(), Qt::AlignHCenter);
+    Dialog::Place(units, title, 183, 34, 138, 18);
+
+    auto* view = Named(new QTextEdit(this), "IDC_JOKE_VIEW");
+    view->setAcceptRichText(false);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setTabChangesFocus(true);
+    Dialog::Place(units, view, 183, 67, 388, 284);
+
+    auto* prefs = MakeIconButton(this, "IDC_PREFS", QStringLiteral("Préf."));
+    Dialog::Place(units, prefs, 334, 11, 36, 46);
+    auto* mail = MakeIconButton(this, "IDC_MAIL", QStringLiteral("Mail"));
+    Dialog::Place(units, mail, 374, 11, 36, 46);
+    mail->setEnabled(false);
+    auto* clipboard = MakeIconButton(this, "IDC_CLIPBOARD", QStringLiteral("Clipboard"));
+    Dialog::Place(units, clipboard, 414, 11, 36, 46);
+    clipboard->setEnabled(false);
+    auto* web = MakeIconButton(this, "IDC_WEB", QStringLiteral("Web"));
+    Dialog::Place(units, web, 494, 11, 36, 46);
+    auto* info = MakeIconButton(this, "IDC_INFO", QStringLiteral("Info"));
+    Dialog::Place(units, info, 534, 11, 36, 46);
+    auto* favourite = MakeIconButton(this, "IDC_FAVOURITE", QStringLiteral("Préférée"));
+    Dialog::Place(units, favourite, 454, 11, 36, 46);
+    favourite->setEnabled(false);
+
+    auto* searchInfo = MakeStatic(this, "IDC_SEARCH_INFO", QStringLiteral("Info Recherche"), Qt::AlignLeft);
+    Dialog::Place(units, searchInfo, 26, 360, 132, 8);
+    auto* baseInfo = MakeStatic(this, "IDC_BASE_INFO", QStringLiteral("Info BD"), Qt::AlignLeft);
+    Dialog::Place(units, baseInfo, 183, 360, 272, 8);
+    auto* themeName = MakeStatic(this, "IDC_THEME_NAME", QStringLiteral("Aucun skin"), Qt::AlignHCenter);
+    Dialog::Place(units, themeName, 500, 360, 50, 8);
+
+    auto* prevTheme = MakeIconButton(this, "IDC_THEME_PREV", QString());
+    Dialog::Place(units, prevTheme, 482, 357, 14, 14);
+    auto* nextTheme = MakeIconButton(this, "IDC_THEME_NEXT", QString());
+    Dialog::Place(units, nextTheme, 555, 357, 14, 14);
+}
+
+QWidget* CMainDlg::GetDlgItem(int id) const
+{
+    static const struct { int id; const char* name; } kNames[] = {
+        {IDC_SEARCH_TEXT, "IDC_SEARCH_TEXT"}, {IDC_SCOPE_TITLE, "IDC_SCOPE_TITLE"},
+        {IDC_SCOPE_TEXT, "IDC_SCOPE_TEXT"}, {IDC_SCOPE_BOTH, "IDC_SCOPE_BOTH"},
+        {IDC_RESULT_LIST, "IDC_RESULT_LIST"}, {IDC_JOKE_VIEW, "IDC_JOKE_VIEW"},
+        {IDC_MODE_KEYWORD, "IDC_MODE_KEYWORD"}, {IDC_MODE_CATEGORY, "IDC_MODE_CATEGORY"},
+        {IDC_SCOPE_LABEL, "IDC_SCOPE_LABEL"}, {IDC_SEARCH_LABEL, "IDC_SEARCH_LABEL"},
+        {IDC_SEARCH_INFO, "IDC_SEARCH_INFO"}, {IDC_BASE_INFO, "IDC_BASE_INFO"},
+        {IDC_CATEGORY, "IDC_CATEGORY"}, {IDC_JOKE_TITLE, "IDC_JOKE_TITLE"},
+        {IDC_PREFS, "IDC_PREFS"}, {IDC_MAIL, "IDC_MAIL"}, {IDC_CLIPBOARD, "IDC_CLIPBOARD"},
+        {IDC_WEB, "IDC_WEB"}, {IDC_INFO, "IDC_INFO"}, {IDC_FAVOURITE, "IDC_FAVOURITE"},
+        {IDC_THEME_NAME, "IDC_THEME_NAME"}, {IDC_THEME_PREV, "IDC_THEME_PREV"},
+        {IDC_THEME_NEXT, "IDC_THEME_NEXT"}, {IDC_MODE_FAVOURITES, "IDC_MODE_FAVOURITES"},
+    };
+    for (const auto& entry : kNames)
+        if (entry.id == id)
+            return findChild<QWidget*>(QString::fromLatin1(entry.name), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+void CMainDlg::DoDataExchange()
+{
+    // Controls bound to their members by id.
+    m_staticThemeName = static_cast<QLabel*>(GetDlgItem(IDC_THEME_NAME));
+    m_richJoke = static_cast<QTextEdit*>(GetDlgItem(IDC_JOKE_VIEW));
+    m_staticTitle = static_cast<QLabel*>(GetDlgItem(IDC_JOKE_TITLE));
+    m_staticSearchInfo = static_cast<QLabel*>(GetDlgItem(IDC_SEARCH_INFO));
+    m_staticBaseInfo = static_cast<QLabel*>(GetDlgItem(IDC_BASE_INFO));
+    m_listResults = static_cast<CSortedListBox*>(GetDlgItem(IDC_RESULT_LIST));
+    m_editSearch = static_cast<QLineEdit*>(GetDlgItem(IDC_SEARCH_TEXT));
+    m_comboCategory = static_cast<CSortedComboBox*>(GetDlgItem(IDC_CATEGORY));
+    m_staticSearchLabel = static_cast<QLabel*>(GetDlgItem(IDC_SEARCH_LABEL));
+    m_staticIn = static_cast<QLabel*>(GetDlgItem(IDC_SCOPE_LABEL));
+    m_btnPrefs = static_cast<CButtonST*>(GetDlgItem(IDC_PREFS));
+    m_btnMail = static_cast<CButtonST*>(GetDlgItem(IDC_MAIL));
+    m_btnClipboard = static_cast<CButtonST*>(GetDlgItem(IDC_CLIPBOARD));
+    m_btnFavourite = static_cast<CButtonST*>(GetDlgItem(IDC_FAVOURITE));
+    m_btnWeb = static_cast<CButtonST*>(GetDlgItem(IDC_WEB));
+    m_btnInfo = static_cast<CButtonST*>(GetDlgItem(IDC_INFO));
+    m_btnPrevTheme = static_cast<CButtonST*>(GetDlgItem(IDC_THEME_PREV));
+    m_btnNextTheme = static_cast<CButtonST*>(GetDlgItem(IDC_THEME_NEXT));
+    UpdateData(false);
+}
+
+void CMainDlg::UpdateData(bool save)
+{
+    if (save) {
+        m_nMode = Dialog::ReadRadioGroup(m_modeGroup);
+        m_nScope = Dialog::ReadRadioGroup(m_scopeGroup);
+    } else {
+        Dialog::WriteRadioGroup(m_modeGroup, m_nMode);
+        Dialog::WriteRadioGroup(m_scopeGroup, m_nScope);
+    }
+}
+
+void CMainDlg::ConnectHandlers()
+{
+    // Each control's notification goes to its handler; the handlers of browsing,
+    // preferences, sharing and themes join this table as they are built.
+}
+
+int CMainDlg::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+bool CMainDlg::OnInitDialog()
+{
+    // Steps 2 to 8 (About entry, icons, transparency, icon buttons, title font,
+    // theme list) come with the window's look.
+
+    // The database and its contents.
+    OpenDatabase();
+    LoadJokeFile();
+
+    // The category box, its first entry selected (by program: no listing).
+    Text::SafeCopy(m_szSql, "SELECT nom from mot_cle order by nom");
+    Exec(REQ_KEYWORDS);
+    if (m_comboCategory->count() > 0) {
+        const bool blocked = m_comboCategory->blockSignals(true);
+        m_comboCategory->setCurrentIndex(0);
+        m_comboCategory->blockSignals(blocked);
+    }
+
+    // Count and latest creation date for the database status line.
+    m_nJokeCount = 0;
+    Text::SafeCopy(m_szSql, "SELECT count(*) from blague");
+    Exec(REQ_COUNT);
+    std::memset(m_szLastUpdate, 0, sizeof m_szLastUpdate);
+    Text::SafeCopy(m_szSql, "SELECT MAX(creation) from blague");
+    Exec(REQ_LAST_UPDATE);
+    ShowDatabaseStatus();
+
+    // Every joke starts as not favourite; the saved ones are marked again once
+    // the settings are read.
+    ClearFavourites();
+
+    // Browse mode "Mot clé", scope "Blague".
+    m_nMode = MODE_KEYWORD;
+    m_nScope = SCOPE_TEXT;
+    UpdateData(false);
+
+    // Still to come here: the keyword mode's layout and first search, the
+    // settings (saved theme, favourites, last search, view font) and the
+    // fade-in.
+    m_editSearch->setFocus();
+    return false;
+}
+
+void CMainDlg::ShowDatabaseStatus()
+{
+    m_staticBaseInfo->setText(QStringLiteral("%1 blagues dans la base de données (dernière mise à jour le %2)")
+                                  .arg(m_nJokeCount)
+                                  .arg(Text::FromCp1252(m_szLastUpdate)));
+}
+
+void CMainDlg::OnOK()
+{
+}
+
+void CMainDlg::OnCancel()
+{
+    // Still to come before the window ends: the settings saved (theme, last
+    // search, favourite ids) and the fade-out.
+    QDialog::reject();
+}
+
+void CMainDlg::accept()
+{
+    OnOK();
+}
+
+void CMainDlg::reject()
+{
+    OnCancel();
+}
+
+int CMainDlg::ResultCount() const
+{
+    return m_listResults->GetCount();
+}
+
+void CMainDlg::AddResult(const char* title)
+{
+    m_listResults->AddString(Text::FromCp1252(title));
+}
+
+void CMainDlg::AddKeyword(const char* name)
+{
+    m_comboCategory->AddString(Text::FromCp1252(name));
+}

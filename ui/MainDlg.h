@@ -1,0 +1,92 @@
+// The main window: one modal dialog that owns the database, the browse state,
+// the joke on show and the settings, and routes every control's notification
+// to its handler.
+#pragma once
+
+#include "store/JokeStore.h"
+
+#include <QDialog>
+#include <vector>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class CButtonST;
+class CSortedComboBox;
+class CSortedListBox;
+
+enum SearchMode { MODE_KEYWORD = 0, MODE_CATEGORY = 1, MODE_FAVOURITES = 2 };
+enum SearchScope { SCOPE_TITLE = 0, SCOPE_TEXT = 1, SCOPE_BOTH = 2 };
+
+class CMainDlg : public QDialog, public CJokeStore {
+    Q_OBJECT
+public:
+    explicit CMainDlg(QWidget* parent = nullptr);
+    ~CMainDlg() override;
+
+    // Runs the start sequence, then the window until it closes.
+    int DoModal();
+
+    // The start sequence; the window exists but is not shown yet.
+    virtual bool OnInitDialog();
+    // Enter: does nothing, so Enter never closes the window.
+    virtual void OnOK();
+    // Escape, the close box: the close sequence.
+    virtual void OnCancel();
+
+    // Moves the radio groups' state between the buttons and m_nMode/m_nScope:
+    // `save` true reads the buttons into the members.
+    void UpdateData(bool save);
+
+    // Control by id, for tests and accessibility.
+    QWidget* GetDlgItem(int id) const;
+
+    // Fields of the window (CJokeStore holds the database side).
+    char m_szSearch[128] = {};
+    char m_szTitle[128] = {};
+
+    QLabel* m_staticThemeName = nullptr;
+    QTextEdit* m_richJoke = nullptr;
+    QLabel* m_staticTitle = nullptr;
+    QLabel* m_staticSearchInfo = nullptr;
+    QLabel* m_staticBaseInfo = nullptr;
+    CSortedListBox* m_listResults = nullptr;
+    QLineEdit* m_editSearch = nullptr;
+    CSortedComboBox* m_comboCategory = nullptr;
+    QLabel* m_staticSearchLabel = nullptr;
+    QLabel* m_staticIn = nullptr;
+    int m_nMode = -1;
+    int m_nScope = -1;
+
+    CButtonST* m_btnPrefs = nullptr;
+    CButtonST* m_btnMail = nullptr;
+    CButtonST* m_btnClipboard = nullptr;
+    CButtonST* m_btnFavourite = nullptr;
+    CButtonST* m_btnWeb = nullptr;
+    CButtonST* m_btnInfo = nullptr;
+    CButtonST* m_btnPrevTheme = nullptr;
+    CButtonST* m_btnNextTheme = nullptr;
+
+    // Radio buttons of the two groups, in template order.
+    std::vector<QAbstractButton*> m_modeGroup;
+    std::vector<QAbstractButton*> m_scopeGroup;
+
+    // CJokeStore: where the rows go.
+    int ResultCount() const override;
+    void AddResult(const char* title) override;
+    void AddKeyword(const char* name) override;
+    QWidget* BoxOwner() override { return this; }
+
+protected:
+    void accept() override;
+    void reject() override;
+
+private:
+    void CreateControls();
+    void DoDataExchange();
+    void ConnectHandlers();
+    void ShowDatabaseStatus();
+};
