@@ -205,7 +205,7 @@ private slots:
         QTest::newRow("3") << 3 << 1 << 3 << SQLITE_OK;
         QTest::newRow("50") << 50 << 1 << 50 << SQLITE_OK;
         QTest::newRow("60") << 60 << 1 << 50 << SQLITE_ABORT;
-        QTest::newRow("50 four-digit ids") << 50 << 9950 << 50 << SQLITE_OK;
+        QTest::newRow("50 four-digit ids") << 50 << 1000 << 50 << SQLITE_OK;
         // 50 ids of 6 digits need 349 characters: the collection stops before
         // the first id that would not fit in 251.
         QTest::newRow("50 six-digit ids") << 50 << 100000 << 36 << SQLITE_ABORT;

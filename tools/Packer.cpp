@@ -13,6 +13,7 @@ int LineAt(const QByteArray& text, qsizetype offset)
     return 1 + static_cast<int>(text.left(offset).count('\n'));
 }
 
+// True when the text holds nothing but blanks, comments and empty statements.
 bool OnlyBlanksAndComments(const QByteArray& text)
 {
     // sqlite3_complete answers true for text that ends a statement; a lone ";"
@@ -26,7 +27,7 @@ bool OnlyBlanksAndComments(const QByteArray& text)
     qsizetype i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v' || c == ';') {
             ++i;
         } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '-') {
             while (i < text.size() && text[i] != '\n')

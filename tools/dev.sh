@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# QuolibracLite developer entry point, for a fresh Debian 12 machine.
+#
+#   tools/dev.sh run    install what is missing, build, start the program
+#   tools/dev.sh test   install what is missing, build, run the whole test suite
+#                       (a normal build, then one with AddressSanitizer and
+#                       UndefinedBehaviorSanitizer)
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  libsqlite3-dev libpoco-dev
+  xvfb xauth fonts-dejavu-core
+  python3-aiosmtpd
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then sudo=(sudo); fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() { # build DIR [cmake options...]
+  local dir="$1"; shift
+  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build "$ROOT/build"
+    cd "$ROOT/build"   # the program works in its working folder
+    if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+      echo "No display: starting under Xvfb."
+      exec xvfb-run -a -s "-screen 0 1280x1024x24" ./QuolibracLite
+    fi
+    exec ./QuolibracLite
+    ;;
+  test)
+    install_missing
+    build "$ROOT/build"
+    (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
+    echo "== again with AddressSanitizer and UndefinedBehaviorSanitizer =="
+    build "$ROOT/build-asan" -DQL_SANITIZE=ON -DQL_BUILD_BENCH=OFF
+    (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+       ctest --output-on-failure -j "$JOBS")
+    ;;
+  *)
+    echo "usage: tools/dev.sh run|test" >&2
+    exit 2
+    ;;
+esac
