@@ -48,3 +48,11 @@ constexpr int IDI_FAVOURITE = 170;
 
 // Strings
 constexpr int IDS_ABOUTBOX = 101;
+
+// About dialog controls
+constexpr int IDOK = 1;
+constexpr int IDC_SQLITE_CREDIT = 1022;
+constexpr int IDC_BUTTON_CREDIT = 1023;
+constexpr int IDC_SMTP_CREDIT = 1024;
+constexpr int IDC_LINK_WEB = 1035;
+constexpr int IDC_LINK_MAIL = 1036;

@@ -1,6 +1,7 @@
 #include "ui/DialogSupport.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -44,7 +45,9 @@ int Units::Y(int dlu) const { return MulDiv(dlu, m_baseY, 8); }
 
 QRect Units::Rect(int x, int y, int cx, int cy) const
 {
-    return QRect(X(x), Y(y), X(cx), Y(cy));
+    // Edges are converted, not sizes, so controls that touch in the template
+    // touch on screen without overlapping.
+    return QRect(QPoint(X(x), Y(y)), QPoint(X(x + cx) - 1, Y(y + cy) - 1));
 }
 
 QSize Units::Size(int cx, int cy) const { return QSize(X(cx), Y(cy)); }
@@ -54,27 +57,20 @@ void Place(const Units& units, QWidget* control, int x, int y, int cx, int cy)
     control->setGeometry(units.Rect(x, y, cx, cy));
 }
 
-int ReadRadioGroup(const std::vector<QAbstractButton*>& group)
+int ReadRadioGroup(const QButtonGroup* group)
 {
-    for (std::size_t i = 0; i < group.size(); ++i)
-        if (group[i]->isChecked())
-            return static_cast<int>(i);
-    return -1;
+    QAbstractButton* checked = group->checkedButton();
+    return checked ? group->id(checked) : -1;
 }
 
-void WriteRadioGroup(const std::vector<QAbstractButton*>& group, int position)
+void WriteRadioGroup(QButtonGroup* group, int position)
 {
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        QAbstractButton* button = group[i];
-        const bool check = static_cast<int>(i) == position;
-        if (button->isChecked() == check)
-            continue;
-        // An exclusive button cannot be unchecked directly.
-        const bool exclusive = button->autoExclusive();
-        button->setAutoExclusive(false);
-        button->setChecked(check);
-        button->setAutoExclusive(exclusive);
-    }
+    // An exclusive group never lets its checked button go by itself.
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(group->id(button) == position);
+    group->setExclusive(exclusive);
 }
 
 } // namespace Dialog

@@ -6,10 +6,9 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
-#include <initializer_list>
-#include <vector>
 
 class QAbstractButton;
+class QButtonGroup;
 class QWidget;
 
 namespace Dialog {
@@ -38,10 +37,11 @@ private:
 // Places a control at template coordinates.
 void Place(const Units& units, QWidget* control, int x, int y, int cx, int cy);
 
-// Radio groups: the position of the checked button in template order, -1 when
+// Radio groups: an exclusive QButtonGroup whose button ids are the positions in
+// template order. Reading gives the position of the checked button, -1 when
 // none is checked; writing -1 unchecks them all.
-int ReadRadioGroup(const std::vector<QAbstractButton*>& group);
-void WriteRadioGroup(const std::vector<QAbstractButton*>& group, int position);
+int ReadRadioGroup(const QButtonGroup* group);
+void WriteRadioGroup(QButtonGroup* group, int position);
 
 } // namespace Dialog
 

@@ -1,13 +1,19 @@
 #include "ui/MainDlg.h"
 
+#include "BuildConfig.h"
 #include "app/MessageBox.h"
 #include "store/Text.h"
+#include "ui/AboutDlg.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
+#include "ui/Resources.h"
 #include "ui/SortedListBox.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,16 +47,13 @@ QPushButton* MakeModeButton(QWidget* parent, const char* idName, const QString& 
     // A radio button drawn like a push button.
     auto* button = Named(new QPushButton(text, parent), idName);
     button->setCheckable(true);
-    button->setAutoExclusive(true);
     button->setAutoDefault(false);
     return button;
 }
 
 QRadioButton* MakeScopeButton(QWidget* parent, const char* idName, const QString& text)
 {
-    auto* button = Named(new QRadioButton(text, parent), idName);
-    button->setAutoExclusive(true);
-    return button;
+    return Named(new QRadioButton(text, parent), idName);
 }
 
 CButtonST* MakeIconButton(QWidget* parent, const char* idName, const QString& text)
@@ -91,7 +94,10 @@ void CMainDlg::CreateControls()
     Dialog::Place(units, modeCategory, 96, 7, 28, 12);
     auto* modeFavourites = MakeModeButton(this, "IDC_MODE_FAVOURITES", QStringLiteral("J'aime"));
     Dialog::Place(units, modeFavourites, 129, 7, 28, 12);
-    m_modeGroup = {modeKeyword, modeCategory, modeFavourites};
+    m_modeGroup = new QButtonGroup(this);
+    m_modeGroup->addButton(modeKeyword, MODE_KEYWORD);
+    m_modeGroup->addButton(modeCategory, MODE_CATEGORY);
+    m_modeGroup->addButton(modeFavourites, MODE_FAVOURITES);
 
     auto* searchLabel = MakeStatic(this, "IDC_SEARCH_LABEL", QStringLiteral("Catégorie"), Qt::AlignLeft);
     Dialog::Place(units, searchLabel, 26, 34, 130, 8);
@@ -114,7 +120,10 @@ void CMainDlg::CreateControls()
     Dialog::Place(units, scopeText, 90, 51, 38, 10);
     auto* scopeBoth = MakeScopeButton(this, "IDC_SCOPE_BOTH", QStringLiteral("Tout"));
     Dialog::Place(units, scopeBoth, 128, 51, 31, 10);
-    m_scopeGroup = {scopeTitle, scopeText, scopeBoth};
+    m_scopeGroup = new QButtonGroup(this);
+    m_scopeGroup->addButton(scopeTitle, SCOPE_TITLE);
+    m_scopeGroup->addButton(scopeText, SCOPE_TEXT);
+    m_scopeGroup->addButton(scopeBoth, SCOPE_BOTH);
 
     auto* results = Named(new CSortedListBox(this), "IDC_RESULT_LIST");
     results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -216,8 +225,68 @@ void CMainDlg::UpdateData(bool save)
 
 void CMainDlg::ConnectHandlers()
 {
-    // Each control's notification goes to its handler; the handlers of browsing,
-    // preferences, sharing and themes join this table as they are built.
+    // The routing table: each control's notification to its handler.
+    connect(m_modeGroup->button(MODE_KEYWORD), &QAbstractButton::clicked, this, &CMainDlg::OnModeKeyword);
+    connect(m_modeGroup->button(MODE_CATEGORY), &QAbstractButton::clicked, this, &CMainDlg::OnModeCategory);
+    // Every change of the text, typed or set by the program.
+    connect(m_editSearch, &QLineEdit::textChanged, this, &CMainDlg::OnSearchTextUpdate);
+    for (QAbstractButton* scope : m_scopeGroup->buttons())
+        connect(scope, &QAbstractButton::clicked, this, &CMainDlg::OnScopeClicked);
+    connect(m_listResults, &QListWidget::itemSelectionChanged, this, &CMainDlg::OnTitleSelect);
+    // A choice of the user; selecting by program is not one.
+    connect(m_comboCategory, &QComboBox::activated, this, &CMainDlg::OnCategoryChange);
+    connect(m_btnPrefs, &QAbstractButton::clicked, this, &CMainDlg::OnPreferences);
+    connect(m_btnMail, &QAbstractButton::clicked, this, &CMainDlg::OnMail);
+    connect(m_btnClipboard, &QAbstractButton::clicked, this, &CMainDlg::OnClipboard);
+    connect(m_btnFavourite, &QAbstractButton::clicked, this, &CMainDlg::OnToggleFavourite);
+    connect(m_btnWeb, &QAbstractButton::clicked, this, &CMainDlg::OnWebClicked);
+    connect(m_btnInfo, &QAbstractButton::clicked, this, &CMainDlg::OnInfo);
+    connect(m_btnPrevTheme, &QAbstractButton::clicked, this, &CMainDlg::OnPreviousTheme);
+    connect(m_btnNextTheme, &QAbstractButton::clicked, this, &CMainDlg::OnNextTheme);
+    connect(m_modeGroup->button(MODE_FAVOURITES), &QAbstractButton::clicked, this, &CMainDlg::OnModeFavourites);
+}
+
+void CMainDlg::SetupButtons()
+{
+    m_btnPrefs->AssignIcons(IDI_PREFS, 0);
+    m_btnPrefs->SetIconLayout(1);
+    m_btnPrefs->EnableTransparentBackground(true);
+    m_btnPrefs->SetTooltip(QStringLiteral("Réglages"), true);
+
+    m_btnMail->AssignIcons(IDI_MAIL, 0);
+    m_btnMail->SetIconLayout(1);
+    m_btnMail->EnableTransparentBackground(true);
+    m_btnMail->SetTooltip(QStringLiteral("Envoyer la blague par mail"), true);
+
+    m_btnClipboard->AssignIcons(IDI_CLIPBOARD, 0);
+    m_btnClipboard->SetIconLayout(1);
+    m_btnClipboard->EnableTransparentBackground(true);
+    m_btnClipboard->SetTooltip(QStringLiteral("Copier la blague dans le presse papier"), true);
+
+    m_btnWeb->AssignIcons(IDI_WEB, 0);
+    m_btnWeb->SetIconLayout(1);
+    m_btnWeb->EnableTransparentBackground(true);
+    m_btnWeb->SetLinkUrl(QStringLiteral(QL_WEB_URL));
+    m_btnWeb->SetTooltip(QStringLiteral("Visiter Quolibrac sur le web"), true);
+
+    m_btnInfo->AssignIcons(IDI_INFO, 0);
+    m_btnInfo->SetIconLayout(1);
+    m_btnInfo->EnableTransparentBackground(true);
+    m_btnInfo->SetTooltip(QStringLiteral("A propos de QuolibracLite"), true);
+
+    m_btnFavourite->AssignIcons(IDI_FAVOURITE, 0);
+    m_btnFavourite->SetIconLayout(1);
+    m_btnFavourite->EnableTransparentBackground(true);
+    m_btnFavourite->setText(QStringLiteral(" ")); // only the heart shows
+    m_btnFavourite->SetTooltip(QStringLiteral("Ajouter la blague aux préférées"), true);
+
+    m_btnPrevTheme->AssignIcons(IDI_THEME_PREV, 0);
+    m_btnPrevTheme->EnableTransparentBackground(true);
+    m_btnPrevTheme->SetTooltip(QStringLiteral("Thème précédent"), true);
+
+    m_btnNextTheme->AssignIcons(IDI_THEME_NEXT, 0);
+    m_btnNextTheme->EnableTransparentBackground(true);
+    m_btnNextTheme->SetTooltip(QStringLiteral("Thème suivant"), true);
 }
 
 int CMainDlg::DoModal()
@@ -228,8 +297,24 @@ int CMainDlg::DoModal()
 
 bool CMainDlg::OnInitDialog()
 {
-    // Steps 2 to 8 (About entry, icons, transparency, icon buttons, title font,
-    // theme list) come with the window's look.
+    // The About command is offered by the window body's context menu (see
+    // contextMenuEvent): on Linux the window manager owns the title bar's menu.
+
+    m_hIcon = Resources::Icon(IDR_MAINFRAME);
+    setWindowIcon(m_hIcon);
+
+    // Still to come here: the fade-in's starting transparency.
+
+    SetupButtons();
+
+    // Title font: Verdana, cell height 15, bold.
+    QFont title;
+    title.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    title.setWeight(QFont::Bold);
+    m_titleFont = Dialog::FontFromLogicalHeight(title, 15);
+    m_staticTitle->setFont(m_titleFont);
+
+    // Still to come here: the theme list.
 
     // The database and its contents.
     OpenDatabase();
@@ -262,10 +347,20 @@ bool CMainDlg::OnInitDialog()
     m_nScope = SCOPE_TEXT;
     UpdateData(false);
 
-    // Still to come here: the keyword mode's layout and first search, the
-    // settings (saved theme, favourites, last search, view font) and the
-    // fade-in.
+    // The keyword mode's controls; its search waits for a text.
+    OnModeKeyword();
+
+    // Still to come here: the settings (saved theme, favourites).
+
+    // The first search: setting the field's text runs it.
+    m_editSearch->setText(QStringLiteral("aujou"));
     m_editSearch->setFocus();
+    m_editSearch->selectAll();
+
+    // Still to come here: the saved view font.
+    CaptureBaseFormat();
+
+    // Still to come here: the fade-in.
     return false;
 }
 
@@ -278,6 +373,102 @@ void CMainDlg::ShowDatabaseStatus()
 
 void CMainDlg::OnOK()
 {
+}
+
+void CMainDlg::OnSysCommand(unsigned command, long /*parameter*/)
+{
+    constexpr unsigned kMinimize = 0xF020;
+    constexpr unsigned kClose = 0xF060;
+    switch (command & 0xFFF0) {
+    case IDM_ABOUTBOX: {
+        CAboutDlg about;
+        about.SetTheme(&m_theme);
+        about.exec();
+        break;
+    }
+    case kMinimize:
+        showMinimized();
+        break;
+    case kClose:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Only the window body offers it; controls keep their own menus.
+    if (childAt(event->pos()) != nullptr)
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("SystemMenu"));
+    menu.addAction(QStringLiteral("Réd&uire"), this, [this] { OnSysCommand(0xF020, 0); });
+    menu.addAction(QStringLiteral("&Fermer"), this, [this] { OnSysCommand(0xF060, 0); });
+    const QString about = Resources::String(IDS_ABOUTBOX);
+    if (!about.isEmpty()) {
+        menu.addSeparator();
+        menu.addAction(about, this, [this] { OnSysCommand(IDM_ABOUTBOX, 0); });
+    }
+    menu.exec(event->globalPos());
+}
+
+void CMainDlg::OnInfo()
+{
+    CAboutDlg about;
+    about.SetTheme(&m_theme);
+    about.exec();
+}
+
+void CMainDlg::OnWebClicked()
+{
+    // The Web button opens the site by itself; nothing to do here.
+}
+
+// Not available yet: preferences, sending by mail, the clipboard, themes.
+void CMainDlg::OnPreferences() {}
+void CMainDlg::OnMail() {}
+void CMainDlg::OnClipboard() {}
+void CMainDlg::OnPreviousTheme() {}
+void CMainDlg::OnNextTheme() {}
+
+QList<QWidget*> CMainDlg::TabStops() const
+{
+    auto groupStop = [](const QButtonGroup* group) -> QWidget* {
+        QAbstractButton* checked = group->checkedButton();
+        return checked ? checked : group->button(0);
+    };
+    return {groupStop(m_modeGroup), m_editSearch, m_comboCategory, groupStop(m_scopeGroup),
+            m_listResults, m_richJoke, m_btnPrefs, m_btnMail, m_btnClipboard, m_btnWeb,
+            m_btnInfo, m_btnFavourite, m_btnPrevTheme, m_btnNextTheme};
+}
+
+bool CMainDlg::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> stops = TabStops();
+    QWidget* current = focusWidget();
+    // Where the focus is now: a stop, or a member of a radio group.
+    int at = stops.indexOf(current);
+    if (at < 0) {
+        if (auto* button = qobject_cast<QAbstractButton*>(current)) {
+            if (button->group() == m_modeGroup)
+                at = 0;
+            else if (button->group() == m_scopeGroup)
+                at = 3;
+        }
+    }
+    const int n = int(stops.size());
+    const int base = at >= 0 ? at : (next ? -1 : n);
+    for (int step = 1; step <= n; ++step) {
+        const int index = ((base + (next ? step : -step)) % n + n) % n;
+        QWidget* candidate = stops[index];
+        if (candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CMainDlg::OnCancel()

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "store/JokeStore.h"
+#include "themes/Theme.h"
 
 #include <QDialog>
-#include <vector>
+#include <QFont>
+#include <QIcon>
+#include <QTextCharFormat>
 
 class QAbstractButton;
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +48,33 @@ public:
     // Control by id, for tests and accessibility.
     QWidget* GetDlgItem(int id) const;
 
+    // The routing table's handlers, one per notification.
+    void OnSysCommand(unsigned command, long parameter);
+    QIcon OnQueryDragIcon() const { return m_hIcon; }
+    void OnModeKeyword();
+    void OnModeCategory();
+    void OnSearchTextUpdate();
+    void OnScopeClicked();
+    void OnTitleSelect();
+    void OnCategoryChange();
+    void OnPreferences();
+    void OnMail();
+    void OnClipboard();
+    void OnToggleFavourite();
+    void OnWebClicked();
+    void OnInfo();
+    void OnPreviousTheme();
+    void OnNextTheme();
+    void OnModeFavourites();
+
+    // The listings behind the modes, and the favourites listing that the
+    // toggle refreshes.
+    void SearchText();
+    void ListCategory();
+    void ListFavourites();
+    // Captures the view's character format once its font is set.
+    void CaptureBaseFormat();
+
     // Fields of the window (CJokeStore holds the database side).
     char m_szSearch[128] = {};
     char m_szTitle[128] = {};
@@ -70,9 +101,14 @@ public:
     CButtonST* m_btnPrevTheme = nullptr;
     CButtonST* m_btnNextTheme = nullptr;
 
-    // Radio buttons of the two groups, in template order.
-    std::vector<QAbstractButton*> m_modeGroup;
-    std::vector<QAbstractButton*> m_scopeGroup;
+    QIcon m_hIcon;
+    CTheme m_theme;
+    QFont m_titleFont;
+    QTextCharFormat m_cfBase;
+
+    // The two radio groups; button ids are positions in template order.
+    QButtonGroup* m_modeGroup = nullptr;
+    QButtonGroup* m_scopeGroup = nullptr;
 
     // CJokeStore: where the rows go.
     int ResultCount() const override;
@@ -80,13 +116,23 @@ public:
     void AddKeyword(const char* name) override;
     QWidget* BoxOwner() override { return this; }
 
+    // The tab stops in template order; a radio group counts once, by its
+    // checked button.
+    QList<QWidget*> TabStops() const;
+
 protected:
     void accept() override;
     void reject() override;
+    bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void CreateControls();
     void DoDataExchange();
     void ConnectHandlers();
+    void SetupButtons();
+    void ArrangeForMode(int mode);
+    void ShowFavouriteState();
+    void MarkSearchText();
     void ShowDatabaseStatus();
 };

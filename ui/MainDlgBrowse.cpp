@@ -1,0 +1,219 @@
+// Browsing in the main window: the three modes, the listings and their status
+// line, the joke view with its marks, and the favourite toggle.
+#include "ui/MainDlg.h"
+
+#include "browse/Queries.h"
+#include "store/Text.h"
+#include "ui/ButtonST.h"
+#include "ui/SortedListBox.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <cstring>
+
+namespace {
+// Room for a 127-character text with every quote doubled.
+constexpr std::size_t kEscapedSize = 256;
+} // namespace
+
+void CMainDlg::ArrangeForMode(int mode)
+{
+    const bool keyword = mode == MODE_KEYWORD;
+    m_editSearch->setVisible(keyword);
+    m_comboCategory->setVisible(mode == MODE_CATEGORY);
+    switch (mode) {
+    case MODE_KEYWORD:
+        m_staticSearchLabel->setText(QStringLiteral("Mot clé"));
+        break;
+    case MODE_CATEGORY:
+        m_staticSearchLabel->setText(QStringLiteral("Catégorie"));
+        break;
+    default:
+        m_staticSearchLabel->setText(QStringLiteral("Vos blagues préférées"));
+        break;
+    }
+    m_staticIn->setVisible(keyword);
+    for (QAbstractButton* scope : m_scopeGroup->buttons())
+        scope->setVisible(keyword);
+}
+
+void CMainDlg::OnModeKeyword()
+{
+    ArrangeForMode(MODE_KEYWORD);
+    SearchText();
+}
+
+void CMainDlg::OnModeCategory()
+{
+    ArrangeForMode(MODE_CATEGORY);
+    ListCategory();
+}
+
+void CMainDlg::OnModeFavourites()
+{
+    ArrangeForMode(MODE_FAVOURITES);
+    ListFavourites();
+}
+
+void CMainDlg::OnSearchTextUpdate()
+{
+    SearchText();
+}
+
+void CMainDlg::OnScopeClicked()
+{
+    SearchText();
+}
+
+void CMainDlg::OnCategoryChange()
+{
+    ListCategory();
+}
+
+void CMainDlg::SearchText()
+{
+    Text::SafeCopy(m_szSearch, m_editSearch->text());
+    if (std::strlen(m_szSearch) < 4)
+        return;
+    m_listResults->ResetContent();
+    UpdateData(true);
+    char escaped[kEscapedSize];
+    Text::SafeCopy(escaped, m_szSearch);
+    Browse::SanitizeForSql(escaped);
+    Browse::BuildTextSearch(m_szSql, sizeof m_szSql, m_nScope, escaped);
+    const int rc = Exec(REQ_SEARCH_TEXT, CapRule::ListCap);
+    m_staticSearchInfo->setText(Browse::ListingReport(Browse::Listing::TextSearch, rc, m_bMore,
+                                                      m_listResults->GetCount(), Text::FromCp1252(m_szSearch)));
+}
+
+void CMainDlg::ListCategory()
+{
+    char name[128];
+    Text::SafeCopy(name, m_comboCategory->currentText());
+    m_listResults->ResetContent();
+    char quoted[kEscapedSize];
+    Text::SafeCopy(quoted, name);
+    Browse::DoubleQuotes(quoted);
+    Browse::BuildCategoryListing(m_szSql, sizeof m_szSql, quoted);
+    const int rc = Exec(REQ_SEARCH_CATEGORY, CapRule::ListCap);
+    m_staticSearchInfo->setText(
+        Browse::ListingReport(Browse::Listing::Category, rc, m_bMore, m_listResults->GetCount()));
+}
+
+void CMainDlg::ListFavourites()
+{
+    m_listResults->ResetContent();
+    Text::SafeCopy(m_szSql, Browse::kFavouritesListing);
+    const int rc = Exec(REQ_FAVOURITES, CapRule::ListCap);
+    m_staticSearchInfo->setText(
+        Browse::ListingReport(Browse::Listing::Favourites, rc, m_bMore, m_listResults->GetCount()));
+}
+
+void CMainDlg::ShowFavouriteState()
+{
+    if (m_bFavourite) {
+        m_btnFavourite->setText(QStringLiteral("J'aime !"));
+        m_btnFavourite->SetTooltip(QStringLiteral("Supprimer la blague des préférées"), true);
+    } else {
+        m_btnFavourite->setText(QStringLiteral(" "));
+        m_btnFavourite->SetTooltip(QStringLiteral("Ajouter la blague aux préférées"), true);
+    }
+}
+
+void CMainDlg::OnTitleSelect()
+{
+    const QList<QListWidgetItem*> selected = m_listResults->selectedItems();
+    if (selected.isEmpty())
+        return;
+    char title[128];
+    Text::SafeCopy(title, selected.front()->text());
+    m_staticTitle->setText(Text::FromCp1252(title));
+    Text::SafeCopy(m_szTitle, title);
+    m_btnMail->setEnabled(true);
+    m_btnClipboard->setEnabled(true);
+    m_btnFavourite->setEnabled(true);
+
+    // The title is compared with '=': only its quotes need doubling, so titles
+    // holding '%' or '_' are found like any other.
+    char quoted[kEscapedSize];
+    Text::SafeCopy(quoted, title);
+    Browse::DoubleQuotes(quoted);
+    Browse::BuildJokeLookup(m_szSql, sizeof m_szSql, quoted);
+    if (Exec(REQ_JOKE) != 0)
+        return; // the view keeps the previous joke
+
+    m_richJoke->setPlainText(Text::FromCp1252(m_szJoke));
+    ShowFavouriteState();
+    UpdateData(true);
+    if (m_nMode != MODE_KEYWORD || m_szSearch[0] == '\0')
+        return;
+    MarkSearchText();
+}
+
+void CMainDlg::MarkSearchText()
+{
+    QScrollBar* scroll = m_richJoke->verticalScrollBar();
+    scroll->setValue(scroll->value() - 100 * scroll->singleStep());
+
+    QTextCursor cursor(m_richJoke->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(m_cfBase); // drops the marks of an earlier display
+
+    // Lower-case copies: only A-Z fold, every other byte stays as it is.
+    static char joke[sizeof m_szJoke];
+    char search[sizeof m_szSearch];
+    std::size_t n = Text::SafeCopy(joke, m_szJoke);
+    for (std::size_t i = 0; i < n; ++i)
+        joke[i] = Text::AsciiLower(joke[i]);
+    const std::size_t length = Text::SafeCopy(search, m_szSearch);
+    for (std::size_t i = 0; i < length; ++i)
+        search[i] = Text::AsciiLower(search[i]);
+
+    QTextCharFormat mark;
+    mark.setFontWeight(QFont::Bold);
+    mark.setForeground(QColor(255, 0, 0));
+    // Each byte is one character of the view, so byte offsets address it;
+    // searching again one byte further marks overlapping occurrences too.
+    for (const char* found = std::strstr(joke, search); found; found = std::strstr(found + 1, search)) {
+        const int at = int(found - joke);
+        cursor.setPosition(at);
+        cursor.setPosition(at + int(length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(mark);
+    }
+    cursor.endEditBlock();
+
+    QTextCursor caret(m_richJoke->document());
+    caret.setPosition(0);
+    m_richJoke->setTextCursor(caret);
+    // What comes into the view later (the next joke, typing) carries no mark.
+    m_richJoke->setCurrentCharFormat(m_cfBase);
+}
+
+void CMainDlg::OnToggleFavourite()
+{
+    char quoted[kEscapedSize];
+    Text::SafeCopy(quoted, m_szTitle);
+    Browse::DoubleQuotes(quoted);
+    Browse::BuildFavouriteUpdate(m_szSql, sizeof m_szSql, !m_bFavourite, quoted);
+    m_bFavourite = !m_bFavourite;
+    Exec(REQ_SET_FAVOURITE); // a failure is shown; the flag stays flipped
+    UpdateData(true);
+    ShowFavouriteState();
+    if (m_nMode == MODE_FAVOURITES)
+        ListFavourites();
+}
+
+void CMainDlg::CaptureBaseFormat()
+{
+    m_cfBase = QTextCharFormat();
+    m_cfBase.setFont(m_richJoke->font(), QTextCharFormat::FontPropertiesAll);
+    m_cfBase.setFontWeight(m_richJoke->font().weight());
+    m_cfBase.setForeground(m_richJoke->palette().color(QPalette::Text));
+}
