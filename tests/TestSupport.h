@@ -5,6 +5,7 @@
 #include "store/JokeStore.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <vector>
@@ -61,3 +62,46 @@ public:
 QByteArray DataFileImage(const std::vector<QByteArray>& records);
 // The length header of one record.
 QByteArray LengthHeader(quint32 length);
+
+// A small joke collection for a test, packed into QuolibracLite.qlb.
+struct FixtureJoke {
+    int id;
+    QString title;
+    QString text;
+    QString prefere = QStringLiteral("non");
+    QStringList keywords;
+    QString creation = QStringLiteral("2007-01-01 10:00:00");
+};
+
+class Collection {
+public:
+    std::vector<FixtureJoke> jokes;
+    Collection& Add(int id, const QString& title, const QString& text, const QStringList& keywords = {},
+                    const QString& prefere = QStringLiteral("non"));
+    // `count` jokes "<prefix> NNN" whose text holds `word`, from id `firstId`.
+    Collection& AddMany(int firstId, int count, const QString& prefix, const QString& word,
+                        const QStringList& keywords = {});
+    // The readable SQL (UTF-8) of the collection.
+    QByteArray Sql() const;
+    // Packs it into QuolibracLite.qlb in the folder.
+    void Install(const TempWorkDir& dir) const;
+};
+
+class CMainDlg;
+struct sqlite3;
+
+// Every statement the database runs, as the engine sees it.
+class SqlSpy {
+public:
+    explicit SqlSpy(sqlite3* db);
+    ~SqlSpy();
+    SqlSpy(const SqlSpy&) = delete;
+    SqlSpy& operator=(const SqlSpy&) = delete;
+    QByteArrayList statements;
+
+private:
+    sqlite3* m_db;
+};
+
+// A fingerprint of the whole database, to tell that nothing changed it.
+QByteArray DatabaseFingerprint(sqlite3* db);

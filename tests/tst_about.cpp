@@ -619,87 +619,79 @@ private slots:
     }
 
     // The control takes its text's size plus its borders; which edges stay
-    // depends on its alignment.
+    // depends on its alignment. The start size is the wanted size plus
+    // `spare`; the outcome is the start position moved by `move` and the
+    // wanted size grown by `grow`.
     void fitToText_data()
     {
         QTest::addColumn<int>("alignment");
         QTest::addColumn<int>("frameWidth");
-        QTest::addColumn<QRect>("start");
-        QTest::addColumn<bool>("fit");
-        QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignTop) << 0 << QRect(30, 20, 300, 40) << true;
-        QTest::newRow("left, framed") << int(Qt::AlignLeft | Qt::AlignTop) << 2 << QRect(30, 20, 300, 40) << true;
-        QTest::newRow("left, too small") << int(Qt::AlignLeft | Qt::AlignTop) << 1 << QRect(30, 20, 5, 3) << true;
-        QTest::newRow("centred") << int(Qt::AlignHCenter | Qt::AlignTop) << 0 << QRect(30, 20, 300, 40) << true;
-        QTest::newRow("centred, odd spare") << int(Qt::AlignHCenter | Qt::AlignTop) << 1 << QRect(30, 20, 301, 40)
-                                            << true;
-        QTest::newRow("centred, narrower than text") << int(Qt::AlignHCenter | Qt::AlignTop) << 0
-                                                     << QRect(100, 20, 7, 40) << true;
-        QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignTop) << 0 << QRect(30, 20, 300, 40) << true;
-        QTest::newRow("right, framed") << int(Qt::AlignRight | Qt::AlignTop) << 1 << QRect(30, 20, 300, 40) << true;
-        QTest::newRow("vertically centred") << int(Qt::AlignLeft | Qt::AlignVCenter) << 0 << QRect(30, 20, 300, 41)
-                                            << true;
-        QTest::newRow("both centred") << int(Qt::AlignCenter) << 1 << QRect(30, 20, 300, 40) << true;
-        QTest::newRow("fitting off") << int(Qt::AlignLeft | Qt::AlignTop) << 0 << QRect(30, 20, 300, 40) << false;
+        QTest::addColumn<QSize>("spare");
+        QTest::addColumn<QPoint>("move");
+        QTest::addColumn<QSize>("grow");
+        const int left = Qt::AlignLeft | Qt::AlignTop;
+        const int centred = Qt::AlignHCenter | Qt::AlignTop;
+        const int right = Qt::AlignRight | Qt::AlignTop;
+        const int vcentred = Qt::AlignLeft | Qt::AlignVCenter;
+        QTest::newRow("left") << left << 0 << QSize(120, 25) << QPoint(0, 0) << QSize(0, 0);
+        QTest::newRow("left, framed") << left << 2 << QSize(120, 25) << QPoint(0, 0) << QSize(0, 0);
+        QTest::newRow("left, too small") << left << 1 << QSize(-20, -5) << QPoint(0, 0) << QSize(0, 0);
+        QTest::newRow("centred") << centred << 0 << QSize(120, 25) << QPoint(60, 0) << QSize(0, 0);
+        // Half of an odd spare is rounded toward zero: one pixel stays.
+        QTest::newRow("centred, odd spare") << centred << 1 << QSize(7, 25) << QPoint(3, 0) << QSize(1, 0);
+        QTest::newRow("centred, narrower than text") << centred << 0 << QSize(-7, 0) << QPoint(-3, 0)
+                                                     << QSize(-1, 0);
+        QTest::newRow("right") << right << 0 << QSize(120, 25) << QPoint(120, 0) << QSize(0, 0);
+        QTest::newRow("right, framed") << right << 1 << QSize(120, 25) << QPoint(120, 0) << QSize(0, 0);
+        QTest::newRow("right, too small") << right << 0 << QSize(-9, 0) << QPoint(-9, 0) << QSize(0, 0);
+        QTest::newRow("vertically centred") << vcentred << 0 << QSize(50, 9) << QPoint(0, 4) << QSize(0, 1);
+        QTest::newRow("vertically centred, too low") << vcentred << 0 << QSize(50, -5) << QPoint(0, -2)
+                                                     << QSize(0, -1);
+        QTest::newRow("both centred") << int(Qt::AlignCenter) << 1 << QSize(31, 10) << QPoint(15, 5) << QSize(1, 0);
     }
     void fitToText()
     {
         QFETCH(int, alignment);
         QFETCH(int, frameWidth);
-        QFETCH(QRect, start);
-        QFETCH(bool, fit);
+        QFETCH(QSize, spare);
+        QFETCH(QPoint, move);
+        QFETCH(QSize, grow);
         QWidget parent;
         parent.setFont(Dialog::TemplateFont());
         const QString text = QStringLiteral("mailto:quelqu.un@example.org");
+        QFont underlined = parent.font();
+        underlined.setUnderline(true);
+        const QFontMetrics metrics(underlined);
+        const QSize wanted(metrics.horizontalAdvance(text) + 2 * frameWidth, metrics.height() + 2 * frameWidth);
+
         auto* link = new CLinkStatic(text, &parent);
         link->setAlignment(Qt::Alignment(alignment));
         if (frameWidth > 0) {
             link->setFrameStyle(QFrame::Box | QFrame::Plain);
             link->setLineWidth(frameWidth);
         }
-        link->m_bFitToText = fit;
-        link->setGeometry(start);
+        const QPoint start(30, 20);
+        link->setGeometry(QRect(start, wanted + spare));
         link->PreSubclassWindow();
-
-        if (!fit) {
-            QCOMPARE(link->geometry(), start);
-            return;
-        }
-        QFont underlined = parent.font();
-        underlined.setUnderline(true);
-        const QFontMetrics metrics(underlined);
-        const int width = metrics.horizontalAdvance(text) + 2 * frameWidth;
-        const int height = metrics.height() + 2 * frameWidth;
-        // Both edges move inward by half the spare room, rounded toward zero.
-        const int insetX = (start.width() - width) / 2;
-        const int insetY = (start.height() - height) / 2;
-
-        int left = start.x();
-        int right = start.x() + start.width();
-        if (alignment & Qt::AlignHCenter) {
-            left += insetX;
-            right -= insetX;
-        } else if (alignment & Qt::AlignRight) {
-            left = right - width;
-        } else {
-            right = left + width;
-        }
-        int top = start.y();
-        int bottom = top + height;
-        if (alignment & Qt::AlignVCenter) {
-            top += insetY;
-            bottom = start.y() + start.height() - insetY;
-        }
-        QCOMPARE(link->geometry(), QRect(left, top, right - left, bottom - top));
-        QCOMPARE(link->contentsRect().width(), link->width() - 2 * frameWidth);
+        QCOMPARE(link->geometry(), QRect(start + move, wanted + grow));
+        // The frame keeps its width around the text.
+        QCOMPARE(link->width() - link->contentsRect().width(), 2 * frameWidth);
     }
 
-    void fitToTextWaitsForBinding()
+    void fitToTextOnlyWhenBoundAndWanted()
     {
         QWidget parent;
         auto* link = new CLinkStatic(QStringLiteral("texte"), &parent);
         link->setGeometry(5, 6, 200, 50);
         link->FitToText();
         QCOMPARE(link->geometry(), QRect(5, 6, 200, 50));
+        link->m_bFitToText = false;
+        link->PreSubclassWindow();
+        QCOMPARE(link->geometry(), QRect(5, 6, 200, 50));
+        link->m_bFitToText = true;
+        link->FitToText();
+        QVERIFY(link->geometry() != QRect(5, 6, 200, 50));
+        QCOMPARE(link->pos(), QPoint(5, 6));
     }
 
     void themeColours_data()
