@@ -232,3 +232,47 @@ void CJokeStore::ClearFavourites()
     Text::SafeCopy(m_szSql, "UPDATE blague SET prefere = 'non'");
     Exec(REQ_CLEAR_FAVOURITES);
 }
+
+void CJokeStore::RestoreFavourites(const char* saved)
+{
+    if (!saved)
+        return;
+    const char* piece = saved;
+    for (;;) {
+        const char* end = std::strchr(piece, ',');
+        const std::size_t length = end ? static_cast<std::size_t>(end - piece) : std::strlen(piece);
+        // Blanks around, then a non-empty run of digits, nothing else.
+        std::size_t first = 0;
+        std::size_t last = length;
+        while (first < last && (piece[first] == ' ' || piece[first] == '\t'))
+            ++first;
+        while (last > first && (piece[last - 1] == ' ' || piece[last - 1] == '\t'))
+            --last;
+        bool digits = last > first;
+        for (std::size_t i = first; i < last && digits; ++i)
+            digits = piece[i] >= '0' && piece[i] <= '9';
+        if (digits) {
+            char id[32];
+            if (last - first < sizeof id) {
+                Text::SafeCopyN(id, sizeof id, piece + first, last - first);
+                Text::SafeFormat(m_szSql, sizeof m_szSql, "UPDATE blague SET prefere = 'oui' WHERE idBlague = %s", id);
+                Exec(REQ_SET_FAVOURITE);
+            }
+        }
+        if (!end)
+            break;
+        piece = end + 1;
+    }
+}
+
+void CJokeStore::CollectFavourites(char* saved, std::size_t size)
+{
+    m_szFavouriteIds[0] = '\0';
+    m_nFavouriteIdCount = 0;
+    if (!m_db)
+        return; // keep the saved list
+    Text::SafeCopy(m_szSql, "SELECT idBlague from blague where prefere = 'oui' order by idBlague");
+    const int rc = Exec(REQ_FAVOURITE_IDS, CapRule::FavouriteIdCap);
+    if (rc == SQLITE_OK || rc == SQLITE_ABORT)
+        Text::SafeCopy(saved, size, m_szFavouriteIds);
+}

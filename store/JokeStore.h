@@ -75,6 +75,14 @@ public:
     // Favourite flags: cleared at start, re-marked from the saved list, collected
     // at exit into `saved` (kept unchanged when the collection fails).
     void ClearFavourites();
+    // Marks the jokes of a saved list "12,40,311": only pieces that are runs
+    // of decimal digits (blanks around them allowed) reach the SQL; any other
+    // piece is skipped. The saved value is split directly, so a list longer
+    // than m_szFavouriteIds is applied whole.
+    void RestoreFavourites(const char* saved);
+    // Collects the favourite ids (at most 50, by id) into `saved`. Without a
+    // database, or when the collection fails, `saved` keeps its value.
+    void CollectFavourites(char* saved, std::size_t size);
 
     // What the callback writes (see QueryCallback).
     int m_nJokeCount = 0;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <climits>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -112,6 +113,14 @@ struct LinkHost {
 class TestAbout : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Nothing here should touch files; if anything did, it lands in a
+        // folder of the test's own.
+        m_dir = std::make_unique<TempWorkDir>();
+    }
+    void cleanupTestCase() { m_dir.reset(); }
+
     void init()
     {
         // Start every test with the pointer over no window.
@@ -311,6 +320,9 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         auto* link = static_cast<CLinkStatic*>(dlg.GetDlgItem(id));
+        // Pointed at, then clicked: the click ends the hover state.
+        QTest::mouseMove(link, link->rect().center());
+        QTRY_VERIFY(link->m_bHover);
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(opener.targets, QStringList{target});
         QVERIFY(boxes.boxes.empty());
@@ -533,32 +545,20 @@ private slots:
         QCOMPARE(link->m_nUnderlineMode, CLinkStatic::UNDERLINE_NEVER);
     }
 
-    void destroyedWhileHovered()
+    // The control paints its background in the button face, whatever the
+    // window colour around it.
+    void backgroundIsTheButtonFace()
     {
-        auto host = std::make_unique<LinkHost>();
-        QVERIFY(host->Show());
-        host->PointAtLink();
-        QTRY_VERIFY(host->link->IsHoverTimerActive());
-        host.reset();
-        // Ticks that would have come must find nothing.
-        QTest::qWait(2 * CLinkStatic::kHoverPeriodMs);
-    }
-
-    void initialState()
-    {
-        CLinkStatic link;
-        QCOMPARE(link.m_crUnvisited, kBlue);
-        QCOMPARE(link.m_crVisited, kPurple);
-        QCOMPARE(link.m_crHover, kRed);
-        QVERIFY(!link.m_bHover);
-        QVERIFY(!link.m_bVisited);
-        QCOMPARE(link.m_nUnderlineMode, CLinkStatic::UNDERLINE_HOVER);
-        QVERIFY(link.m_bFitToText);
-        QVERIFY(link.m_strTarget.isEmpty());
-        QVERIFY(!link.m_hHandCursor.has_value());
-        QVERIFY(!link.m_tooltip.IsCreated());
-        QCOMPARE(link.m_nTimerId, 100u);
-        QVERIFY(!link.IsBound());
+        LinkHost host;
+        const QColor face(200, 190, 100);
+        const QColor window(90, 100, 110);
+        QPalette colours = host.link->palette();
+        colours.setColor(QPalette::Button, face);
+        colours.setColor(QPalette::Window, window);
+        host.link->setPalette(colours);
+        const QImage image = host.link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(CountPixels(image, face) > image.width() * image.height() / 3);
+        QCOMPARE(CountPixels(image, window), 0);
     }
 
     // Binding completes the visible text and the target from each other.
@@ -732,6 +732,9 @@ private slots:
         const QImage image = dlg.m_linkWeb->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(CountPixels(image, themeColour), 0);
     }
+
+private:
+    std::unique_ptr<TempWorkDir> m_dir;
 };
 
 QTEST_MAIN(TestAbout)

@@ -181,6 +181,7 @@ void CAboutDlg::ApplyControlColours()
     // background. The dialog has no edit field or list box.
     if (!m_pTheme) {
         setPalette(QPalette());
+        setAutoFillBackground(false);
         for (CLinkStatic* link : {m_linkWeb, m_linkMail})
             link->setAutoFillBackground(false);
         return;

@@ -75,17 +75,3 @@ void WriteRadioGroup(QButtonGroup* group, int position)
 
 } // namespace Dialog
 
-namespace Dialog {
-QFont FontFromLogicalHeight(QFont font, int height)
-{
-    if (height < 0) {
-        font.setPixelSize(-height);
-    } else if (height > 0) {
-        font.setPixelSize(height);
-        const int cell = QFontMetrics(font).height();
-        if (cell > 0 && cell != height)
-            font.setPixelSize(qMax(1, MulDiv(height, height, cell)));
-    }
-    return font;
-}
-} // namespace Dialog

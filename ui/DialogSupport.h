@@ -45,9 +45,3 @@ void WriteRadioGroup(QButtonGroup* group, int position);
 
 } // namespace Dialog
 
-namespace Dialog {
-// A font from a Windows-style logical height: negative is the character height
-// in pixels, positive the cell height (character height plus internal
-// leading), 0 the font's default size.
-QFont FontFromLogicalHeight(QFont font, int height);
-} // namespace Dialog

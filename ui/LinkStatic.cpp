@@ -155,10 +155,11 @@ int CLinkStatic::OpenTarget(const QString& target, int showCommand)
 {
     // The desktop's handler decides how its window shows.
     Q_UNUSED(showCommand);
-    // Handing the target to the desktop is the only way to open it here: the
-    // desktop already falls back on the user's preferred browser or mail
-    // program, so there is no second route through a table of file
-    // associations to try when it fails.
+    // Design note: the desktop's handler is the only route. There is no second
+    // attempt through the ".htm" association of a registry, as a Windows
+    // build of this control would make: Linux has no such registry, and the
+    // desktop's lookup already is the user's own choice of browser or mail
+    // program.
     return OpenUrl(target);
 }
 

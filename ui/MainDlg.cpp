@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "app/MessageBox.h"
+#include "settings/FontRecord.h"
 #include "store/Text.h"
 #include "ui/AboutDlg.h"
 #include "ui/ButtonST.h"
@@ -311,7 +312,7 @@ bool CMainDlg::OnInitDialog()
     QFont title;
     title.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     title.setWeight(QFont::Bold);
-    m_titleFont = Dialog::FontFromLogicalHeight(title, 15);
+    m_titleFont = FontFromLogicalHeight(title, 15);
     m_staticTitle->setFont(m_titleFont);
 
     // Still to come here: the theme list.
@@ -350,14 +351,23 @@ bool CMainDlg::OnInitDialog()
     // The keyword mode's controls; its search waits for a text.
     OnModeKeyword();
 
-    // Still to come here: the settings (saved theme, favourites).
+    // The user's settings.
+    m_strSettingsPath = SettingsFile::ChoosePath();
+    m_settings.Load(m_strSettingsPath);
+
+    // Still to come here: the saved theme.
+
+    if (m_settings.m_szPrefered[0] != '\0')
+        RestoreFavourites();
 
     // The first search: setting the field's text runs it.
-    m_editSearch->setText(QStringLiteral("aujou"));
+    m_editSearch->setText(m_settings.m_szLastSearch[0] != '\0' ? Text::FromCp1252(m_settings.m_szLastSearch)
+                                                                : QStringLiteral("aujou"));
     m_editSearch->setFocus();
     m_editSearch->selectAll();
 
-    // Still to come here: the saved view font.
+    if (m_settings.m_pViewFont)
+        m_richJoke->setFont(m_settings.m_pViewFont->ToQFont());
     CaptureBaseFormat();
 
     // Still to come here: the fade-in.
@@ -473,8 +483,14 @@ bool CMainDlg::focusNextPrevChild(bool next)
 
 void CMainDlg::OnCancel()
 {
-    // Still to come before the window ends: the settings saved (theme, last
-    // search, favourite ids) and the fade-out.
+    // No theme applied yet: the name of "Aucun skin" is stored empty.
+    m_settings.m_szDefaultTheme[0] = '\0';
+    // The first 31 characters of the search field.
+    Text::SafeCopy(m_settings.m_szLastSearch, m_editSearch->text());
+    CollectFavourites();
+    if (!m_strSettingsPath.isEmpty()) // empty when the window never started
+        m_settings.Save(m_strSettingsPath);
+    // Still to come here: the fade-out.
     QDialog::reject();
 }
 

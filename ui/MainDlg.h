@@ -3,6 +3,7 @@
 // to its handler.
 #pragma once
 
+#include "settings/Settings.h"
 #include "store/JokeStore.h"
 #include "themes/Theme.h"
 
@@ -74,6 +75,9 @@ public:
     void ListFavourites();
     // Captures the view's character format once its font is set.
     void CaptureBaseFormat();
+    // Favourites between the database and the settings.
+    void RestoreFavourites() { CJokeStore::RestoreFavourites(m_settings.m_szPrefered); }
+    void CollectFavourites() { CJokeStore::CollectFavourites(m_settings.m_szPrefered, sizeof m_settings.m_szPrefered); }
 
     // Fields of the window (CJokeStore holds the database side).
     char m_szSearch[128] = {};
@@ -105,6 +109,9 @@ public:
     CTheme m_theme;
     QFont m_titleFont;
     QTextCharFormat m_cfBase;
+    CSettings m_settings;
+    // The settings file, chosen once at start.
+    QString m_strSettingsPath;
 
     // The two radio groups; button ids are positions in template order.
     QButtonGroup* m_modeGroup = nullptr;

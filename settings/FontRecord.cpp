@@ -1,0 +1,121 @@
+#include "settings/FontRecord.h"
+
+#include "store/Text.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstring>
+#include <vector>
+#include <string>
+
+namespace {
+// Leading blanks, an optional sign, digits; anything else reads as 0.
+int ParseInt(const std::string& piece)
+{
+    std::size_t i = 0;
+    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-'))
+        negative = piece[i++] == '-';
+    long long value = 0;
+    while (i < piece.size() && piece[i] >= '0' && piece[i] <= '9') {
+        value = value * 10 + (piece[i++] - '0');
+        if (value > 0x7FFFFFFF)
+            value = 0x7FFFFFFF;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+int ScreenDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return dpi > 0 ? qRound(dpi) : 96;
+}
+} // namespace
+
+QFont FontFromLogicalHeight(QFont font, int height)
+{
+    if (height < 0) {
+        font.setPixelSize(qMin(-height, 1000));
+    } else if (height > 0) {
+        // A cell height: the character height is what remains without the
+        // internal leading.
+        height = qMin(height, 1000);
+        font.setPixelSize(height);
+        const int cell = QFontMetrics(font).height();
+        if (cell > height)
+            font.setPixelSize(qMax(1, height * height / cell));
+    }
+    return font;
+}
+
+QFont CFontRecord::ToQFont() const
+{
+    QFont font;
+    if (m_szFaceName[0] != '\0')
+        font.setFamily(Text::FromCp1252(m_szFaceName));
+    if (m_nWeight > 0)
+        font.setWeight(QFont::Weight(qBound(1, m_nWeight, 1000)));
+    font.setItalic(m_bItalic != 0);
+    return FontFromLogicalHeight(font, m_nHeight);
+}
+
+CFontRecord CFontRecord::FromQFont(const QFont& font)
+{
+    CFontRecord record;
+    Text::SafeCopy(record.m_szFaceName, font.family());
+    record.m_nWeight = font.weight();
+    record.m_bItalic = font.italic() ? 1 : 0;
+    if (font.pixelSize() > 0)
+        record.m_nHeight = -font.pixelSize();
+    else
+        record.m_nHeight = -qRound(font.pointSizeF() * ScreenDpi() / 72.0);
+    record.m_nCharSet = 0;
+    return record;
+}
+
+void CFontRecord::Format(char* out, std::size_t size) const
+{
+    Text::SafeFormat(out, size, "%s;%d;%d;%d;%d", m_szFaceName, m_nWeight, int(m_bItalic), m_nHeight,
+                     int(m_nCharSet));
+}
+
+CFontRecord CFontRecord::Parse(const char* text)
+{
+    std::vector<std::string> pieces;
+    std::string current;
+    for (const char* p = text ? text : ""; *p; ++p) {
+        if (*p == ';') {
+            if (!current.empty())
+                pieces.push_back(current);
+            current.clear();
+        } else {
+            current += *p;
+        }
+    }
+    if (!current.empty())
+        pieces.push_back(current);
+
+    CFontRecord record;
+    if (!pieces.empty())
+        Text::SafeCopy(record.m_szFaceName, pieces[0].c_str());
+    if (pieces.size() > 1)
+        record.m_nWeight = ParseInt(pieces[1]);
+    if (pieces.size() > 2)
+        record.m_bItalic = static_cast<unsigned char>(ParseInt(pieces[2]));
+    if (pieces.size() > 3)
+        record.m_nHeight = ParseInt(pieces[3]);
+    if (pieces.size() > 4)
+        record.m_nCharSet = static_cast<unsigned char>(ParseInt(pieces[4]));
+    return record;
+}
+
+bool CFontRecord::operator==(const CFontRecord& other) const
+{
+    return std::strcmp(m_szFaceName, other.m_szFaceName) == 0 && m_nWeight == other.m_nWeight
+        && m_bItalic == other.m_bItalic && m_nHeight == other.m_nHeight && m_nCharSet == other.m_nCharSet;
+}

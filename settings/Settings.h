@@ -1,0 +1,46 @@
+// The user's settings: one record in memory, one INI file on disk.
+#pragma once
+
+#include "settings/FontRecord.h"
+
+#include <QString>
+#include <memory>
+
+class CSettings {
+public:
+    CSettings() = default;
+    virtual ~CSettings();
+    CSettings(const CSettings&) = delete;
+    CSettings& operator=(const CSettings&) = delete;
+
+    // Reads every key; a missing file or key reads as empty.
+    void Load(const QString& path);
+    // Writes every key, key by key; a failed write is silent.
+    void Save(const QString& path);
+    // Empties the mail identity and drops the view font; the theme, the last
+    // search and the favourites stay.
+    void ResetPreferences();
+
+    // Replaces the view font (none when null).
+    void SetViewFont(std::unique_ptr<CFontRecord> font);
+
+    char m_szPseudo[32] = {};
+    char m_szSmtpServer[32] = {};
+    char m_szEmailSender[32] = {};
+    char m_szEmailLastRecipient[32] = {};
+    char m_szDefaultTheme[32] = {};
+    char m_szLastSearch[32] = {};
+    std::unique_ptr<CFontRecord> m_pViewFont;
+    char m_szPrefered[5000] = {};
+};
+
+namespace SettingsFile {
+
+constexpr const char* kFileName = "QuolibracLite.ini";
+
+// Where the settings file lives, chosen once at start: the working folder
+// when it can be written, else the user's configuration folder
+// ($XDG_CONFIG_HOME/QuolibracLite, or ~/.config/QuolibracLite).
+QString ChoosePath();
+
+} // namespace SettingsFile
