@@ -105,3 +105,11 @@ private:
 
 // A fingerprint of the whole database, to tell that nothing changed it.
 QByteArray DatabaseFingerprint(sqlite3* db);
+
+// Gives up the powers that let root write where permissions forbid it, so
+// that a read-only folder is read-only for this test process too. Returns
+// false when that could not be done.
+bool DropFileAccessOverride();
+
+// A file's whole content ("" when missing).
+QByteArray FileBytes(const QString& path);

@@ -56,3 +56,14 @@ constexpr int IDC_BUTTON_CREDIT = 1023;
 constexpr int IDC_SMTP_CREDIT = 1024;
 constexpr int IDC_LINK_WEB = 1035;
 constexpr int IDC_LINK_MAIL = 1036;
+
+// Preferences dialog and its controls; the numbers repeat some of the main
+// window's, which is harmless in a dialog of its own.
+constexpr int IDD_PREFERENCES = 156;
+constexpr int IDCANCEL = 2;
+constexpr int IDC_EMAIL = 1025;
+constexpr int IDC_SMTP_SERVER = 1026;
+constexpr int IDC_CHOOSE_FONT = 1027;
+constexpr int IDC_PSEUDO = 1028;
+constexpr int IDC_FONT_SAMPLE = 1032;
+constexpr int IDC_RESET_PREFS = 1033;

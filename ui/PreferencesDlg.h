@@ -1,0 +1,70 @@
+// The Preferences dialog: the font of the joke view, and the pseudonym, the
+// e-mail address and the SMTP server used to mail a joke. It edits the main
+// window's settings record in place; the main window writes the file and
+// applies the font once the dialog is confirmed.
+#pragma once
+
+#include "settings/FontRecord.h"
+
+#include <QDialog>
+#include <QFont>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class CSettings;
+class CTheme;
+
+class CPreferencesDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The font chooser: starts from `font` and, when the user confirms,
+    // answers true with the chosen font in `font`; false leaves it alone.
+    using FontChooser = std::function<bool(QFont& font, QWidget* parent)>;
+    // Replaces the chooser (tests answer it without a window); an empty
+    // function restores the platform's font dialog. Returns the previous one.
+    static FontChooser SetFontChooser(FontChooser chooser);
+    // The platform's font dialog as the program shows it: our own widgets
+    // (never the desktop's), no underline or strike-out choices. Run it with
+    // exec(); selectedFont() is the user's choice.
+    static std::unique_ptr<QDialog> MakeFontDialog(const QFont& font, QWidget* parent);
+
+    // Builds the controls on the record and initialises them (OnInitDialog),
+    // so the dialog is complete before it runs: run it with exec().
+    explicit CPreferencesDlg(CSettings* settings);
+    ~CPreferencesDlg() override;
+
+    // Borrows the theme the controls will paint with; null for none.
+    void SetTheme(const CTheme* theme);
+
+    // Working font and edits from the record; the focus goes to "&Choisir".
+    bool OnInitDialog();
+    // "&Choisir": the font chooser, started from the working font.
+    void OnChooseFont();
+    // "&Raz préférences": asks, then empties the saved preferences at once.
+    void OnResetPreferences();
+    // "&Appliquer": edits and a copy of the working font into the record.
+    virtual void OnOK();
+
+    // Control by id, for tests and accessibility.
+    QWidget* GetDlgItem(int id) const;
+
+    QLineEdit* m_editPseudo = nullptr;
+    QLabel* m_staticFont = nullptr;
+    QLineEdit* m_editSmtpServer = nullptr;
+    QLineEdit* m_editEmail = nullptr;
+    CSettings* m_pSettings;
+    std::unique_ptr<CFontRecord> m_pFont;
+    const CTheme* m_pTheme = nullptr;
+
+protected:
+    void accept() override;
+
+private:
+    void CreateControls();
+    void DoDataExchange();
+    void ConnectHandlers();
+    void SetWorkingFont(const CFontRecord& font);
+    void FillEdits();
+};
