@@ -8,6 +8,7 @@
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
+#include "ui/PreferencesDlg.h"
 #include "ui/Resources.h"
 #include "ui/SortedListBox.h"
 
@@ -436,8 +437,21 @@ void CMainDlg::OnWebClicked()
     // The Web button opens the site by itself; nothing to do here.
 }
 
+void CMainDlg::OnPreferences()
+{
+    CPreferencesDlg dlg(&m_settings);
+    dlg.SetTheme(&m_theme);
+    if (dlg.exec() != QDialog::Accepted)
+        return; // neither the file nor the view change
+    m_settings.Save(m_strSettingsPath);
+    // A confirmed dialog always leaves a view font in the record.
+    m_richJoke->setFont(m_settings.m_pViewFont->ToQFont());
+    CaptureBaseFormat();
+    // The selected joke again, in the new font, with its marks.
+    OnTitleSelect();
+}
+
 // Not available yet: preferences, sending by mail, the clipboard, themes.
-void CMainDlg::OnPreferences() {}
 void CMainDlg::OnMail() {}
 void CMainDlg::OnClipboard() {}
 void CMainDlg::OnPreviousTheme() {}

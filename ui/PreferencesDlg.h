@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QFontDialog;
 class QLabel;
 class QLineEdit;
 class CSettings;
@@ -28,7 +29,7 @@ public:
     // The platform's font dialog as the program shows it: our own widgets
     // (never the desktop's), no underline or strike-out choices. Run it with
     // exec(); selectedFont() is the user's choice.
-    static std::unique_ptr<QDialog> MakeFontDialog(const QFont& font, QWidget* parent);
+    static std::unique_ptr<QFontDialog> MakeFontDialog(const QFont& font, QWidget* parent);
 
     // Builds the controls on the record and initialises them (OnInitDialog),
     // so the dialog is complete before it runs: run it with exec().

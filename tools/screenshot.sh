@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Takes the README's picture: starts the built program under Xvfb on the
+# starter collection, in a scratch working folder, and captures its window.
+#
+#   tools/screenshot.sh [OUTPUT.png]      (default: screenshot.png at the top)
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+OUT="${1:-$ROOT/screenshot.png}"
+BUILD="$ROOT/build"
+
+need=()
+command -v xvfb-run >/dev/null || need+=(xvfb xauth)
+command -v xwininfo >/dev/null || need+=(x11-utils)
+command -v import >/dev/null || need+=(imagemagick)
+command -v xdotool >/dev/null || need+=(xdotool)
+if ((${#need[@]})); then
+  sudo=(); [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+[[ -x "$BUILD/QuolibracLite" ]] || { cmake -S "$ROOT" -B "$BUILD" >/dev/null && cmake --build "$BUILD" -j "$(nproc)"; }
+
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+cp "$BUILD/QuolibracLite.qlb" "$WORK/"
+cd "$WORK"
+export HOME="$WORK" XDG_CONFIG_HOME="$WORK/.config"
+
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c '
+  "$0" &
+  pid=$!
+  for _ in $(seq 50); do
+    id=$(xwininfo -root -tree 2>/dev/null | awk "/\"QuolibracLite 1.0\"/ {print \$1; exit}")
+    [[ -n "$id" ]] && break
+    sleep 0.2
+  done
+  sleep 2   # let it paint (and fade in)
+  # Show the first joke of the list, with the search text marked.
+  xdotool mousemove --window "$id" 120 118 click 1
+  sleep 1
+  import -window "$id" "$1"
+  kill $pid
+' "$BUILD/QuolibracLite" "$OUT"
+echo "wrote $OUT"
