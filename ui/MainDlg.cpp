@@ -391,12 +391,9 @@ void CMainDlg::OnSysCommand(unsigned command, long /*parameter*/)
     constexpr unsigned kMinimize = 0xF020;
     constexpr unsigned kClose = 0xF060;
     switch (command & 0xFFF0) {
-    case IDM_ABOUTBOX: {
-        CAboutDlg about;
-        about.SetTheme(&m_theme);
-        about.exec();
+    case IDM_ABOUTBOX:
+        OnInfo(); // the same dialog as the Info button
         break;
-    }
     case kMinimize:
         showMinimized();
         break;
@@ -427,7 +424,9 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event)
 
 void CMainDlg::OnInfo()
 {
+    // A new dialog every time, owned by the main window while it runs.
     CAboutDlg about;
+    about.setParent(this, about.windowFlags());
     about.SetTheme(&m_theme);
     about.exec();
 }
@@ -447,7 +446,21 @@ void CMainDlg::OnPreferences()
     // A confirmed dialog always leaves a view font in the record.
     m_richJoke->setFont(m_settings.m_pViewFont->ToQFont());
     CaptureBaseFormat();
-    // The selected joke again, in the new font, with its marks.
+    // The view's characters keep fonts of their own through setFont: the
+    // text on show takes the new face and size (the marks keep their weight
+    // and colour), and what comes into the view next starts from the new
+    // base format instead of the old one.
+    QTextCharFormat face = m_cfBase;
+    face.clearProperty(QTextFormat::FontWeight);
+    face.clearForeground();
+    QTextCursor all(m_richJoke->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(face);
+    QTextCursor caret = m_richJoke->textCursor();
+    caret.clearSelection();
+    m_richJoke->setTextCursor(caret);
+    m_richJoke->setCurrentCharFormat(m_cfBase);
+    // The selected joke again, with its marks in the keyword mode.
     OnTitleSelect();
 }
 
