@@ -459,7 +459,7 @@ int main(int argc, char** argv)
     if (!ok)
         return 1;
 
-    std::printf("Medians:\n");
+    std::printf("Medians (ratio = median loader / median plain):\n");
     std::printf("%8s %5s %11s %11s %7s %10s %10s %10s %8s %8s\n", "jokes", "runs", "loader ms",
                 "plain ms", "ratio", "start RSS", "peak RSS", "database", "records", "file MB");
     for (const Result& r : results)
