@@ -316,7 +316,10 @@ bool CMainDlg::OnInitDialog()
     m_titleFont = FontFromLogicalHeight(title, 15);
     m_staticTitle->setFont(m_titleFont);
 
-    // Still to come here: the theme list.
+    // The theme list: "Aucun skin" alone until theme files are read.
+    m_nThemeCount = 1;
+    m_nThemeIndex = 0;
+    Text::SafeCopy(m_szThemes[0], "Aucun skin");
 
     // The database and its contents.
     OpenDatabase();
@@ -439,6 +442,7 @@ void CMainDlg::OnWebClicked()
 void CMainDlg::OnPreferences()
 {
     CPreferencesDlg dlg(&m_settings);
+    dlg.setParent(this, dlg.windowFlags()); // over the main window while it runs
     dlg.SetTheme(&m_theme);
     if (dlg.exec() != QDialog::Accepted)
         return; // neither the file nor the view change
@@ -464,7 +468,7 @@ void CMainDlg::OnPreferences()
     OnTitleSelect();
 }
 
-// Not available yet: preferences, sending by mail, the clipboard, themes.
+// Not available yet: sending by mail, the clipboard, themes.
 void CMainDlg::OnMail() {}
 void CMainDlg::OnClipboard() {}
 void CMainDlg::OnPreviousTheme() {}
@@ -510,8 +514,11 @@ bool CMainDlg::focusNextPrevChild(bool next)
 
 void CMainDlg::OnCancel()
 {
-    // No theme applied yet: the name of "Aucun skin" is stored empty.
-    m_settings.m_szDefaultTheme[0] = '\0';
+    // The applied theme's file name; "Aucun skin" is stored empty.
+    if (m_nThemeIndex > 0 && m_nThemeIndex < m_nThemeCount)
+        Text::SafeCopy(m_settings.m_szDefaultTheme, m_szThemes[m_nThemeIndex]);
+    else
+        m_settings.m_szDefaultTheme[0] = '\0';
     // The first 31 characters of the search field.
     Text::SafeCopy(m_settings.m_szLastSearch, m_editSearch->text());
     CollectFavourites();

@@ -106,7 +106,18 @@ public:
     CButtonST* m_btnNextTheme = nullptr;
 
     QIcon m_hIcon;
+    // Block handed to the clipboard; left button held on the window body.
+    void* m_hClipboardData = nullptr;
+    bool m_bDragging = false;
     CTheme m_theme;
+    // The theme list: slot 0 is "Aucun skin", the others theme file names.
+    int m_nThemeCount = 0;
+    int m_nThemeIndex = 0;
+    char m_szThemes[32][32] = {};
+    // The fade-in is still to run.
+    bool m_bFadeIn = false;
+    // Whether the platform can make the window translucent (for the fades).
+    bool m_hUser32 = false;
     QFont m_titleFont;
     QTextCharFormat m_cfBase;
     CSettings m_settings;
