@@ -16,10 +16,7 @@
 
 namespace {
 
-const struct {
-    int id;
-    const char* name;
-} kControlNames[] = {
+const Dialog::ControlName kControlNames[] = {
     {IDOK, "IDOK"},
     {IDC_SQLITE_CREDIT, "IDC_SQLITE_CREDIT"},
     {IDC_BUTTON_CREDIT, "IDC_BUTTON_CREDIT"},
@@ -63,13 +60,7 @@ QString PocoVersion()
 
 CAboutDlg::CAboutDlg()
 {
-    setWindowTitle(QStringLiteral("A propos de QuolibracLite"));
-    setObjectName(QStringLiteral("IDD_ABOUTBOX"));
-    // A modal frame with title bar and close box; no sizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFont(Dialog::TemplateFont());
+    Dialog::SetupFrame(this, QStringLiteral("A propos de QuolibracLite"), "IDD_ABOUTBOX", 213, 212);
     CreateControls();
     OnInitDialog();
 }
@@ -79,7 +70,6 @@ CAboutDlg::~CAboutDlg() = default;
 void CAboutDlg::CreateControls()
 {
     const Dialog::Units units(font());
-    setFixedSize(units.Size(213, 212));
 
     // Created in template order: later controls lie above earlier ones, the
     // texts above the group box.
@@ -127,10 +117,7 @@ void CAboutDlg::CreateControls()
 
 QWidget* CAboutDlg::GetDlgItem(int id) const
 {
-    for (const auto& entry : kControlNames)
-        if (entry.id == id)
-            return findChild<QWidget*>(QString::fromLatin1(entry.name), Qt::FindDirectChildrenOnly);
-    return nullptr;
+    return Dialog::FindControl(this, id, kControlNames);
 }
 
 void CAboutDlg::DoDataExchange()

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -73,5 +74,26 @@ void WriteRadioGroup(QButtonGroup* group, int position)
     group->setExclusive(exclusive);
 }
 
-} // namespace Dialog
+void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int cx, int cy, bool minimizeBox)
+{
+    dialog->setWindowTitle(caption);
+    dialog->setObjectName(QString::fromLatin1(idName));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    dialog->setWindowFlags(flags);
+    dialog->setModal(true);
+    dialog->setFont(TemplateFont());
+    dialog->setFixedSize(Units(dialog->font()).Size(cx, cy));
+}
 
+QWidget* FindControl(const QWidget* dialog, int id, const ControlName* table, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (table[i].id == id)
+            return dialog->findChild<QWidget*>(QString::fromLatin1(table[i].name), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+} // namespace Dialog

@@ -6,9 +6,12 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <cstddef>
 
 class QAbstractButton;
 class QButtonGroup;
+class QDialog;
 class QWidget;
 
 namespace Dialog {
@@ -42,6 +45,24 @@ void Place(const Units& units, QWidget* control, int x, int y, int cx, int cy);
 // none is checked; writing -1 unchecks them all.
 int ReadRadioGroup(const QButtonGroup* group);
 void WriteRadioGroup(QButtonGroup* group, int position);
+
+// The frame every dialog of the program shares: its caption and id name, a
+// title bar with a close box (and a minimise box when asked), the template
+// font, and a fixed size given in dialog units.
+void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int cx, int cy,
+                bool minimizeBox = false);
+
+// A dialog's controls by id: each carries its id name as objectName.
+struct ControlName {
+    int id;
+    const char* name;
+};
+QWidget* FindControl(const QWidget* dialog, int id, const ControlName* table, std::size_t count);
+template <std::size_t N>
+QWidget* FindControl(const QWidget* dialog, int id, const ControlName (&table)[N])
+{
+    return FindControl(dialog, id, table, N);
+}
 
 } // namespace Dialog
 

@@ -28,6 +28,36 @@
 
 namespace {
 
+const Dialog::ControlName kControlNames[] = {
+    {IDC_SEARCH_TEXT, "IDC_SEARCH_TEXT"}, {IDC_SCOPE_TITLE, "IDC_SCOPE_TITLE"},
+    {IDC_SCOPE_TEXT, "IDC_SCOPE_TEXT"}, {IDC_SCOPE_BOTH, "IDC_SCOPE_BOTH"},
+    {IDC_RESULT_LIST, "IDC_RESULT_LIST"}, {IDC_JOKE_VIEW, "IDC_JOKE_VIEW"},
+    {IDC_MODE_KEYWORD, "IDC_MODE_KEYWORD"}, {IDC_MODE_CATEGORY, "IDC_MODE_CATEGORY"},
+    {IDC_SCOPE_LABEL, "IDC_SCOPE_LABEL"}, {IDC_SEARCH_LABEL, "IDC_SEARCH_LABEL"},
+    {IDC_SEARCH_INFO, "IDC_SEARCH_INFO"}, {IDC_BASE_INFO, "IDC_BASE_INFO"},
+    {IDC_CATEGORY, "IDC_CATEGORY"}, {IDC_JOKE_TITLE, "IDC_JOKE_TITLE"},
+    {IDC_PREFS, "IDC_PREFS"}, {IDC_MAIL, "IDC_MAIL"}, {IDC_CLIPBOARD, "IDC_CLIPBOARD"},
+    {IDC_WEB, "IDC_WEB"}, {IDC_INFO, "IDC_INFO"}, {IDC_FAVOURITE, "IDC_FAVOURITE"},
+    {IDC_THEME_NAME, "IDC_THEME_NAME"}, {IDC_THEME_PREV, "IDC_THEME_PREV"},
+    {IDC_THEME_NEXT, "IDC_THEME_NEXT"}, {IDC_MODE_FAVOURITES, "IDC_MODE_FAVOURITES"},
+};
+
+
+static const struct { int id; const char* name; } kNames[] = {
+    {IDC_SEARCH_TEXT, "IDC_SEARCH_TEXT"}, {IDC_SCOPE_TITLE, "IDC_SCOPE_TITLE"},
+    {IDC_SCOPE_TEXT, "IDC_SCOPE_TEXT"}, {IDC_SCOPE_BOTH, "IDC_SCOPE_BOTH"},
+    {IDC_RESULT_LIST, "IDC_RESULT_LIST"}, {IDC_JOKE_VIEW, "IDC_JOKE_VIEW"},
+    {IDC_MODE_KEYWORD, "IDC_MODE_KEYWORD"}, {IDC_MODE_CATEGORY, "IDC_MODE_CATEGORY"},
+    {IDC_SCOPE_LABEL, "IDC_SCOPE_LABEL"}, {IDC_SEARCH_LABEL, "IDC_SEARCH_LABEL"},
+    {IDC_SEARCH_INFO, "IDC_SEARCH_INFO"}, {IDC_BASE_INFO, "IDC_BASE_INFO"},
+    {IDC_CATEGORY, "IDC_CATEGORY"}, {IDC_JOKE_TITLE, "IDC_JOKE_TITLE"},
+    {IDC_PREFS, "IDC_PREFS"}, {IDC_MAIL, "IDC_MAIL"}, {IDC_CLIPBOARD, "IDC_CLIPBOARD"},
+    {IDC_WEB, "IDC_WEB"}, {IDC_INFO, "IDC_INFO"}, {IDC_FAVOURITE, "IDC_FAVOURITE"},
+    {IDC_THEME_NAME, "IDC_THEME_NAME"}, {IDC_THEME_PREV, "IDC_THEME_PREV"},
+    {IDC_THEME_NEXT, "IDC_THEME_NEXT"}, {IDC_MODE_FAVOURITES, "IDC_MODE_FAVOURITES"},
+};
+
+
 
 template <typename T>
 T* Named(T* control, const char* idName)
@@ -70,13 +100,9 @@ CButtonST* MakeIconButton(QWidget* parent, const char* idName, const QString& te
 CMainDlg::CMainDlg(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("QuolibracLite 1.0"));
-    setObjectName(QStringLiteral("IDD_MAIN"));
     // Title bar, system menu and minimise box; no maximise box, no sizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFont(Dialog::TemplateFont());
+    Dialog::SetupFrame(this, QStringLiteral("QuolibracLite 1.0"), "IDD_MAIN", 596, 380, true);
+    setModal(false); // the program's own window: nothing lies under it
     CreateControls();
     DoDataExchange();
     ConnectHandlers();
@@ -87,7 +113,6 @@ CMainDlg::~CMainDlg() = default;
 void CMainDlg::CreateControls()
 {
     const Dialog::Units units(font());
-    setFixedSize(units.Size(596, 380));
 
     // Created in template order, which is also the tab order.
     auto* modeKeyword = MakeModeButton(this, "IDC_MODE_KEYWORD", QStringLiteral("Mot clé"));
@@ -171,23 +196,7 @@ void CMainDlg::CreateControls()
 
 QWidget* CMainDlg::GetDlgItem(int id) const
 {
-    static const struct { int id; const char* name; } kNames[] = {
-        {IDC_SEARCH_TEXT, "IDC_SEARCH_TEXT"}, {IDC_SCOPE_TITLE, "IDC_SCOPE_TITLE"},
-        {IDC_SCOPE_TEXT, "IDC_SCOPE_TEXT"}, {IDC_SCOPE_BOTH, "IDC_SCOPE_BOTH"},
-        {IDC_RESULT_LIST, "IDC_RESULT_LIST"}, {IDC_JOKE_VIEW, "IDC_JOKE_VIEW"},
-        {IDC_MODE_KEYWORD, "IDC_MODE_KEYWORD"}, {IDC_MODE_CATEGORY, "IDC_MODE_CATEGORY"},
-        {IDC_SCOPE_LABEL, "IDC_SCOPE_LABEL"}, {IDC_SEARCH_LABEL, "IDC_SEARCH_LABEL"},
-        {IDC_SEARCH_INFO, "IDC_SEARCH_INFO"}, {IDC_BASE_INFO, "IDC_BASE_INFO"},
-        {IDC_CATEGORY, "IDC_CATEGORY"}, {IDC_JOKE_TITLE, "IDC_JOKE_TITLE"},
-        {IDC_PREFS, "IDC_PREFS"}, {IDC_MAIL, "IDC_MAIL"}, {IDC_CLIPBOARD, "IDC_CLIPBOARD"},
-        {IDC_WEB, "IDC_WEB"}, {IDC_INFO, "IDC_INFO"}, {IDC_FAVOURITE, "IDC_FAVOURITE"},
-        {IDC_THEME_NAME, "IDC_THEME_NAME"}, {IDC_THEME_PREV, "IDC_THEME_PREV"},
-        {IDC_THEME_NEXT, "IDC_THEME_NEXT"}, {IDC_MODE_FAVOURITES, "IDC_MODE_FAVOURITES"},
-    };
-    for (const auto& entry : kNames)
-        if (entry.id == id)
-            return findChild<QWidget*>(QString::fromLatin1(entry.name), Qt::FindDirectChildrenOnly);
-    return nullptr;
+    return Dialog::FindControl(this, id, kControlNames);
 }
 
 void CMainDlg::DoDataExchange()

@@ -15,10 +15,7 @@
 
 namespace {
 
-const struct {
-    int id;
-    const char* name;
-} kControlNames[] = {
+const Dialog::ControlName kControlNames[] = {
     {IDOK, "IDOK"},
     {IDCANCEL, "IDCANCEL"},
     {IDC_EMAIL, "IDC_EMAIL"},
@@ -120,13 +117,7 @@ std::unique_ptr<QFontDialog> CPreferencesDlg::MakeFontDialog(const QFont& font, 
 CPreferencesDlg::CPreferencesDlg(CSettings* settings)
     : m_pSettings(settings)
 {
-    setWindowTitle(QStringLiteral("Préférences"));
-    setObjectName(QStringLiteral("IDD_PREFERENCES"));
-    // A modal frame with title bar and system menu; no sizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFont(Dialog::TemplateFont());
+    Dialog::SetupFrame(this, QStringLiteral("Préférences"), "IDD_PREFERENCES", 246, 262);
     CreateControls();
     ConnectHandlers();
     OnInitDialog();
@@ -137,7 +128,6 @@ CPreferencesDlg::~CPreferencesDlg() = default;
 void CPreferencesDlg::CreateControls()
 {
     const Dialog::Units units(font());
-    setFixedSize(units.Size(246, 262));
 
     // Created in template order, which is also the tab order; later controls
     // lie above earlier ones, the texts above their group box.
@@ -188,10 +178,7 @@ void CPreferencesDlg::CreateControls()
 
 QWidget* CPreferencesDlg::GetDlgItem(int id) const
 {
-    for (const auto& entry : kControlNames)
-        if (entry.id == id)
-            return findChild<QWidget*>(QString::fromLatin1(entry.name), Qt::FindDirectChildrenOnly);
-    return nullptr;
+    return Dialog::FindControl(this, id, kControlNames);
 }
 
 void CPreferencesDlg::DoDataExchange()
