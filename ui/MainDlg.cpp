@@ -42,9 +42,6 @@ const Dialog::ControlName kControlNames[] = {
     {IDC_THEME_NEXT, "IDC_THEME_NEXT"}, {IDC_MODE_FAVOURITES, "IDC_MODE_FAVOURITES"},
 };
 
-
-
-
 template <typename T>
 T* Named(T* control, const char* idName)
 {
