@@ -151,6 +151,7 @@ private:
     void SetupButtons();
     void ArrangeForMode(int mode);
     void ShowFavouriteState();
+    int RunListing(int request);
     void MarkSearchText();
     void ShowDatabaseStatus();
 };

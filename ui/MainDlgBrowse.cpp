@@ -87,7 +87,7 @@ void CMainDlg::SearchText()
     Text::SafeCopy(escaped, m_szSearch);
     Browse::SanitizeForSql(escaped);
     Browse::BuildTextSearch(m_szSql, sizeof m_szSql, m_nScope, escaped);
-    const int rc = Exec(REQ_SEARCH_TEXT, CapRule::ListCap);
+    const int rc = RunListing(REQ_SEARCH_TEXT);
     m_staticSearchInfo->setText(Browse::ListingReport(Browse::Listing::TextSearch, rc, m_bMore,
                                                       m_listResults->GetCount(), Text::FromCp1252(m_szSearch)));
 }
@@ -101,16 +101,26 @@ void CMainDlg::ListCategory()
     Text::SafeCopy(quoted, name);
     Browse::DoubleQuotes(quoted);
     Browse::BuildCategoryListing(m_szSql, sizeof m_szSql, quoted);
-    const int rc = Exec(REQ_SEARCH_CATEGORY, CapRule::ListCap);
+    const int rc = RunListing(REQ_SEARCH_CATEGORY);
     m_staticSearchInfo->setText(
         Browse::ListingReport(Browse::Listing::Category, rc, m_bMore, m_listResults->GetCount()));
+}
+
+int CMainDlg::RunListing(int request)
+{
+    // The callback hands over the titles as they come; the list shows them
+    // sorted, in one step, once the statement is done.
+    m_listResults->BeginAdding();
+    const int rc = Exec(request, CapRule::ListCap);
+    m_listResults->EndAdding();
+    return rc;
 }
 
 void CMainDlg::ListFavourites()
 {
     m_listResults->ResetContent();
     Text::SafeCopy(m_szSql, Browse::kFavouritesListing);
-    const int rc = Exec(REQ_FAVOURITES, CapRule::ListCap);
+    const int rc = RunListing(REQ_FAVOURITES);
     m_staticSearchInfo->setText(
         Browse::ListingReport(Browse::Listing::Favourites, rc, m_bMore, m_listResults->GetCount()));
 }

@@ -29,9 +29,38 @@ CSortedListBox::CSortedListBox(QWidget* parent)
 
 int CSortedListBox::AddString(const QString& text)
 {
+    if (m_bAdding) {
+        m_pending.append(text);
+        return -1;
+    }
     const int row = UpperBound(count(), text, [this](int r) { return item(r)->text(); });
     insertItem(row, text);
     return row;
+}
+
+void CSortedListBox::ResetContent()
+{
+    m_pending.clear();
+    clear();
+}
+
+void CSortedListBox::BeginAdding()
+{
+    m_bAdding = true;
+}
+
+void CSortedListBox::EndAdding()
+{
+    m_bAdding = false;
+    QStringList batch;
+    batch.swap(m_pending);
+    TitleOrder::Sort(batch);
+    if (count() == 0) {
+        addItems(batch);
+        return;
+    }
+    for (const QString& text : batch)
+        AddString(text);
 }
 
 CSortedComboBox::CSortedComboBox(QWidget* parent)
