@@ -45,7 +45,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -395,7 +394,7 @@ void CheckListedTitles(const CMainDlg& dlg, const Copy& copy, const Search& sear
         expected.append(Text::FromCp1252(hits[i]->c_str()));
     QStringList listed;
     for (int row = 0; row < dlg.m_listResults->GetCount(); ++row)
-        listed.append(dlg.m_listResults->item(row)->text());
+        listed.append(dlg.m_listResults->Text(row));
     expected.sort();
     listed.sort();
     if (listed != expected)

@@ -1,22 +1,32 @@
 #include "browse/TitleOrder.h"
 
+#include "store/Text.h"
+
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <array>
+#include <string>
 
 namespace TitleOrder {
 
 namespace {
 
-// A collation key: one 32-bit weight per unit, its class in the top byte, so
-// that blanks and punctuation sort before numbers and numbers before letters.
-using Key = std::vector<quint32>;
-constexpr quint32 kOther = 1u << 24;
-constexpr quint32 kNumber = 2u << 24;
-constexpr quint32 kLetter = 3u << 24;
+// A collation key is a byte string compared with memcmp: three bytes a unit,
+// its class then a 16-bit weight, so that blanks and punctuation sort before
+// numbers and numbers before letters.
+using Key = std::string;
+constexpr char kOther = 1;
+constexpr char kNumber = 2;
+constexpr char kLetter = 3;
+
+void PutUnit(Key& key, char unitClass, unsigned weight)
+{
+    key.push_back(unitClass);
+    key.push_back(static_cast<char>((weight >> 8) & 0xFF));
+    key.push_back(static_cast<char>(weight & 0xFF));
+}
 
 // The base letter of an accented letter, folded to lower case.
-char16_t BaseLetterOf(QChar c)
+char16_t BaseLetter(QChar c)
 {
     if (c.decompositionTag() == QChar::Canonical) {
         const QString parts = c.decomposition();
@@ -26,67 +36,163 @@ char16_t BaseLetterOf(QChar c)
     return c.toCaseFolded().unicode();
 }
 
-// The same for every character the collection can hold (Windows-1252 reaches
-// up to U+2122), looked up instead of decomposed each time.
+// What one character gives a key: a digit's value, or the units of a letter
+// (two for œ, æ and ß) or of another character.
+struct CharWeight {
+    int digit = -1; // 0..9 for a digit
+    Key units;
+};
+
+CharWeight WeightOf(QChar c)
+{
+    CharWeight weight;
+    if (c.isDigit()) {
+        weight.digit = c.digitValue();
+        return weight;
+    }
+    if (!c.isLetter()) {
+        PutUnit(weight.units, kOther, c.unicode());
+        return weight;
+    }
+    switch (c.unicode()) {
+    case 0x0152: case 0x0153: // Œ œ
+        PutUnit(weight.units, kLetter, 'o');
+        PutUnit(weight.units, kLetter, 'e');
+        break;
+    case 0x00C6: case 0x00E6: // Æ æ
+        PutUnit(weight.units, kLetter, 'a');
+        PutUnit(weight.units, kLetter, 'e');
+        break;
+    case 0x00DF: // ß
+        PutUnit(weight.units, kLetter, 's');
+        PutUnit(weight.units, kLetter, 's');
+        break;
+    default:
+        PutUnit(weight.units, kLetter, BaseLetter(c));
+        break;
+    }
+    return weight;
+}
+
+// The weights of every character the collection can hold (Windows-1252
+// reaches up to U+2122), worked out once.
 constexpr char16_t kTableEnd = 0x2200;
 
-char16_t BaseLetter(QChar c)
+const CharWeight& WeightOfChar(QChar c)
 {
-    static const std::vector<char16_t> table = [] {
-        std::vector<char16_t> t(kTableEnd);
+    static const std::vector<CharWeight> table = [] {
+        std::vector<CharWeight> t(kTableEnd);
         for (char16_t u = 0; u < kTableEnd; ++u)
-            t[u] = BaseLetterOf(QChar(u));
+            t[u] = WeightOf(QChar(u));
         return t;
     }();
-    return c.unicode() < kTableEnd ? table[c.unicode()] : BaseLetterOf(c);
+    if (c.unicode() < kTableEnd)
+        return table[c.unicode()];
+    thread_local CharWeight other;
+    other = WeightOf(c);
+    return other;
+}
+
+// The same by byte of Windows-1252, flattened for a tight loop.
+struct ByteWeight {
+    signed char digit;    // 0..9 for a digit, else -1
+    unsigned char length; // bytes of units
+    char units[6];
+};
+
+const std::array<ByteWeight, 256>& WeightsOfBytes()
+{
+    static const std::array<ByteWeight, 256> weights = [] {
+        std::array<ByteWeight, 256> w{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            const CharWeight& weight = WeightOfChar(Text::FromCp1252(&byte, 1).at(0));
+            ByteWeight& flat = w[std::size_t(b)];
+            flat.digit = static_cast<signed char>(weight.digit);
+            flat.length = static_cast<unsigned char>(std::min<std::size_t>(weight.units.size(), 6));
+            std::copy_n(weight.units.data(), flat.length, flat.units);
+        }
+        return w;
+    }();
+    return weights;
+}
+
+// One key maker for both kinds of text: `at(i)` gives the i-th character's
+// weight.
+template <typename WeightAt>
+Key MakeKey(qsizetype n, WeightAt at)
+{
+    Key key;
+    key.reserve(std::size_t(n) * 3 + 6);
+    for (qsizetype i = 0; i < n;) {
+        const CharWeight& w = at(i);
+        if (w.digit < 0) {
+            key += w.units;
+            ++i;
+            continue;
+        }
+        // A number by its value: its length without leading zeros, then its
+        // digits.
+        qsizetype end = i;
+        while (end < n && at(end).digit >= 0)
+            ++end;
+        qsizetype first = i;
+        while (first + 1 < end && at(first).digit == 0)
+            ++first;
+        PutUnit(key, kNumber, unsigned(std::min<qsizetype>(end - first, 0xFFFF)));
+        for (qsizetype d = first; d < end; ++d)
+            PutUnit(key, kNumber, unsigned(at(d).digit));
+        i = end;
+    }
+    return key;
 }
 
 Key MakeKey(const QString& text)
 {
-    Key key;
-    key.reserve(std::size_t(text.size()) + 2);
+    return MakeKey(text.size(), [&text](qsizetype i) -> const CharWeight& { return WeightOfChar(text.at(i)); });
+}
+
+Key MakeKey(const QByteArray& text)
+{
+    // The same key as for the Unicode text, written straight into place.
+    const auto& weights = WeightsOfBytes();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.constData());
     const qsizetype n = text.size();
+    Key key(std::size_t(n) * 6 + 6, '\0');
+    char* out = key.data();
     for (qsizetype i = 0; i < n;) {
-        const QChar c = text.at(i);
-        if (c.isDigit()) {
-            // A number by its value: its length without leading zeros, then
-            // its digits.
-            qsizetype end = i;
-            while (end < n && text.at(end).isDigit())
-                ++end;
-            qsizetype first = i;
-            while (first + 1 < end && text.at(first).digitValue() == 0)
-                ++first;
-            key.push_back(kNumber | quint32(end - first));
-            for (qsizetype d = first; d < end; ++d)
-                key.push_back(kNumber | 0x10000u | quint32(text.at(d).digitValue()));
-            i = end;
+        const ByteWeight& w = weights[bytes[i]];
+        if (w.digit < 0) {
+            for (int k = 0; k < w.length; ++k)
+                *out++ = w.units[k];
+            ++i;
             continue;
         }
-        if (c.isLetter()) {
-            switch (c.unicode()) {
-            case 0x0152: case 0x0153: // Œ œ
-                key.push_back(kLetter | 'o');
-                key.push_back(kLetter | 'e');
-                break;
-            case 0x00C6: case 0x00E6: // Æ æ
-                key.push_back(kLetter | 'a');
-                key.push_back(kLetter | 'e');
-                break;
-            case 0x00DF: // ß
-                key.push_back(kLetter | 's');
-                key.push_back(kLetter | 's');
-                break;
-            default:
-                key.push_back(kLetter | quint32(BaseLetter(c)));
-                break;
-            }
-        } else {
-            key.push_back(kOther | c.unicode());
+        qsizetype end = i;
+        while (end < n && weights[bytes[end]].digit >= 0)
+            ++end;
+        qsizetype first = i;
+        while (first + 1 < end && weights[bytes[first]].digit == 0)
+            ++first;
+        const unsigned length = unsigned(std::min<qsizetype>(end - first, 0xFFFF));
+        *out++ = kNumber;
+        *out++ = static_cast<char>(length >> 8);
+        *out++ = static_cast<char>(length & 0xFF);
+        for (qsizetype d = first; d < end; ++d) {
+            *out++ = kNumber;
+            *out++ = 0;
+            *out++ = static_cast<char>(weights[bytes[d]].digit);
         }
-        ++i;
+        i = end;
     }
+    key.resize(std::size_t(out - key.data()));
     return key;
+}
+
+int CompareKeys(const Key& a, const Key& b)
+{
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 // Texts equal by their letters: unaccented before accented, then a fixed
@@ -99,14 +205,34 @@ int TieBreak(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseSensitive);
 }
 
-int CompareKeys(const Key& a, const Key& b)
+int TieBreak(const QByteArray& a, const QByteArray& b)
 {
-    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    if (mismatch.first == a.end())
-        return mismatch.second == b.end() ? 0 : -1;
-    if (mismatch.second == b.end())
-        return 1;
-    return *mismatch.first < *mismatch.second ? -1 : 1;
+    return TieBreak(Text::FromCp1252(a), Text::FromCp1252(b));
+}
+
+// Stable sort with each text's key made once.
+template <typename Texts>
+void SortTexts(Texts& texts)
+{
+    const std::size_t n = std::size_t(texts.size());
+    if (n < 2)
+        return;
+    std::vector<Key> keys;
+    keys.reserve(n);
+    std::vector<std::size_t> rows(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        keys.push_back(MakeKey(texts[qsizetype(i)]));
+        rows[i] = i;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
+        const int primary = CompareKeys(keys[a], keys[b]);
+        return primary != 0 ? primary < 0 : TieBreak(texts[qsizetype(a)], texts[qsizetype(b)]) < 0;
+    });
+    Texts sorted;
+    sorted.reserve(texts.size());
+    for (const std::size_t i : rows)
+        sorted.push_back(std::move(texts[qsizetype(i)]));
+    texts.swap(sorted);
 }
 
 } // namespace
@@ -117,23 +243,20 @@ int Compare(const QString& a, const QString& b)
     return primary != 0 ? primary : TieBreak(a, b);
 }
 
+int CompareCp1252(const QByteArray& a, const QByteArray& b)
+{
+    const int primary = CompareKeys(MakeKey(a), MakeKey(b));
+    return primary != 0 ? primary : TieBreak(a, b);
+}
+
 void Sort(QStringList& texts)
 {
-    if (texts.size() < 2)
-        return;
-    std::vector<std::pair<Key, qsizetype>> keyed;
-    keyed.reserve(std::size_t(texts.size()));
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        keyed.emplace_back(MakeKey(texts[i]), i);
-    std::stable_sort(keyed.begin(), keyed.end(), [&texts](const auto& a, const auto& b) {
-        const int primary = CompareKeys(a.first, b.first);
-        return primary != 0 ? primary < 0 : TieBreak(texts[a.second], texts[b.second]) < 0;
-    });
-    QStringList sorted;
-    sorted.reserve(texts.size());
-    for (const auto& entry : keyed)
-        sorted.append(texts[entry.second]);
-    texts.swap(sorted);
+    SortTexts(texts);
+}
+
+void SortCp1252(std::vector<QByteArray>& texts)
+{
+    SortTexts(texts);
 }
 
 } // namespace TitleOrder

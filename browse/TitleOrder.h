@@ -5,16 +5,21 @@
 // then order by case.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace TitleOrder {
 
 // < 0, 0 or > 0 as a sorts before, with or after b.
 int Compare(const QString& a, const QString& b);
+// The same for texts in the program's single-byte code page.
+int CompareCp1252(const QByteArray& a, const QByteArray& b);
 
-// Sorts texts in that order, keeping equal ones in their order; each text's
-// key is made once.
+// Sort in that order, keeping equal texts in their order; each text's key is
+// made once.
 void Sort(QStringList& texts);
+void SortCp1252(std::vector<QByteArray>& texts);
 
 } // namespace TitleOrder

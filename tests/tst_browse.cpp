@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -46,13 +45,13 @@ struct Window {
     }
     template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg.GetDlgItem(id)); }
     QLineEdit* Search() { return Item<QLineEdit>(IDC_SEARCH_TEXT); }
-    QListWidget* List() { return Item<QListWidget>(IDC_RESULT_LIST); }
+    CSortedListBox* List() { return Item<CSortedListBox>(IDC_RESULT_LIST); }
     QString Info() { return Item<QLabel>(IDC_SEARCH_INFO)->text(); }
     QStringList Titles()
     {
         QStringList titles;
         for (int i = 0; i < List()->count(); ++i)
-            titles << List()->item(i)->text();
+            titles << List()->Text(i);
         return titles;
     }
     // Types each character as a key press, accented letters included.
@@ -73,9 +72,9 @@ struct Window {
     }
     void Select(const QString& title)
     {
-        const QList<QListWidgetItem*> found = List()->findItems(title, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(title));
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(found.front()).center());
+        const int row = List()->FindString(title);
+        QVERIFY2(row >= 0, qPrintable(title));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->ItemRect(row).center());
     }
     QTextEdit* View() { return Item<QTextEdit>(IDC_JOKE_VIEW); }
 };

@@ -1,5 +1,6 @@
 // The self-sorting list and drop-down, one entry at a time and in batches.
 #include "browse/TitleOrder.h"
+#include "store/Text.h"
 #include "ui/SortedListBox.h"
 
 #include <QRandomGenerator>
@@ -7,11 +8,11 @@
 #include <QTest>
 
 namespace {
-QStringList Texts(const QListWidget& list)
+QStringList Texts(const CSortedListBox& list)
 {
     QStringList texts;
     for (int i = 0; i < list.count(); ++i)
-        texts << list.item(i)->text();
+        texts << list.Text(i);
     return texts;
 }
 
@@ -35,6 +36,37 @@ private slots:
                              [](const QString& a, const QString& b) { return TitleOrder::Compare(a, b) < 0; });
             QCOMPARE(shuffled, kSorted);
         }
+    }
+
+    void bytesAndUnicodeAgree()
+    {
+        // The single-byte order walks the bytes; it must give the order of
+        // the Unicode texts they stand for.
+        const QString alphabet = QStringLiteral("aAeEéÉèêëcçoOœŒæÆß0123456789 -'!?.ïîùûüÿzZ²");
+        QRandomGenerator random(7);
+        QStringList texts = kSorted;
+        for (int n = 0; n < 400; ++n) {
+            QString text;
+            const int length = random.bounded(0, 9);
+            for (int i = 0; i < length; ++i)
+                text += alphabet.at(random.bounded(alphabet.size()));
+            texts << text;
+        }
+        for (const QString& a : texts)
+            for (const QString& b : texts.mid(0, 60)) {
+                const int unicode = TitleOrder::Compare(a, b);
+                const int bytes = TitleOrder::CompareCp1252(Text::ToCp1252(a), Text::ToCp1252(b));
+                QVERIFY2((unicode < 0) == (bytes < 0) && (unicode == 0) == (bytes == 0),
+                         qPrintable(a + QLatin1String(" / ") + b));
+            }
+        std::vector<QByteArray> bytes;
+        for (const QString& text : texts)
+            bytes.push_back(Text::ToCp1252(text));
+        TitleOrder::SortCp1252(bytes);
+        QStringList sorted = texts;
+        TitleOrder::Sort(sorted);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            QCOMPARE(Text::FromCp1252(bytes[i]), sorted[qsizetype(i)]);
     }
 
     void compareIsAnOrder()

@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "ui/SortedListBox.h"
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,8 +64,8 @@ QStringList Snapshot(CMainDlg& dlg)
             s += edit->text();
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             s += button->text() + QString::number(button->isChecked()) + button->toolTip();
-        if (auto* list = qobject_cast<QListWidget*>(w))
-            s += QString::number(list->count()) + QString::number(list->currentRow());
+        if (auto* list = qobject_cast<CSortedListBox*>(w))
+            s += QString::number(list->count()) + QString::number(list->GetCurSel());
         if (auto* view = qobject_cast<QTextEdit*>(w))
             s += view->toPlainText();
         state << s;

@@ -9,7 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "ui/SortedListBox.h"
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -67,12 +67,12 @@ private slots:
         Jokes(10).Install(dir);
         {
             auto dlg = Start();
-            auto* list = static_cast<QListWidget*>(dlg->GetDlgItem(IDC_RESULT_LIST));
+            auto* list = static_cast<CSortedListBox*>(dlg->GetDlgItem(IDC_RESULT_LIST));
             dlg->m_editSearch->setText(QStringLiteral("Texte"));
             for (const char* title : {"Blague 003", "Blague 007"}) {
-                QListWidgetItem* item = list->findItems(QString::fromLatin1(title), Qt::MatchExactly).value(0);
-                QVERIFY(item);
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+                const int row = list->FindString(QString::fromLatin1(title));
+                QVERIFY(row >= 0);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->ItemRect(row).center());
                 QTest::mouseClick(dlg->GetDlgItem(IDC_FAVOURITE), Qt::LeftButton);
             }
             QVERIFY(dlg->close()); // the close box
@@ -231,7 +231,7 @@ private slots:
         dir.Write(QStringLiteral("QuolibracLite.ini"), "[General]\nLastSearch=abc\n");
         auto dlg = Start();
         QCOMPARE(dlg->m_editSearch->text(), QStringLiteral("abc"));
-        QCOMPARE(static_cast<QListWidget*>(dlg->GetDlgItem(IDC_RESULT_LIST))->count(), 0);
+        QCOMPARE(static_cast<CSortedListBox*>(dlg->GetDlgItem(IDC_RESULT_LIST))->count(), 0);
         QCOMPARE(static_cast<QLabel*>(dlg->GetDlgItem(IDC_SEARCH_INFO))->text(), QStringLiteral("Info Recherche"));
     }
 

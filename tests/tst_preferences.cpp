@@ -19,7 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "ui/SortedListBox.h"
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -171,7 +171,7 @@ struct Window {
             qFatal("window not exposed");
     }
     template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg.GetDlgItem(id)); }
-    QListWidget* List() { return Item<QListWidget>(IDC_RESULT_LIST); }
+    CSortedListBox* List() { return Item<CSortedListBox>(IDC_RESULT_LIST); }
     QTextEdit* View() { return Item<QTextEdit>(IDC_JOKE_VIEW); }
     QString IniPath() const { return QDir(dir.Path()).filePath(kIni); }
     void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton); }
@@ -185,9 +185,9 @@ struct Window {
     }
     void Select(const QString& title)
     {
-        const QList<QListWidgetItem*> found = List()->findItems(title, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(title));
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(found.front()).center());
+        const int row = List()->FindString(title);
+        QVERIFY2(row >= 0, qPrintable(title));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->ItemRect(row).center());
     }
     // Clicks "Préf." and lets `drive` work the dialog while it runs modally.
     // Answers whether the dialog ran.
@@ -673,7 +673,7 @@ private slots:
             w.Select(QStringLiteral("Zèbre rayé"));
         }
         if (!keepSelection)
-            w.List()->clearSelection();
+            w.List()->SetCurSel(-1);
         QCOMPARE(w.View()->toPlainText(), joke);
         const QList<int> marks = MarkedPositions(w.View());
         QCOMPARE(marks.isEmpty(), !marked);

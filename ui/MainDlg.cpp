@@ -226,7 +226,7 @@ void CMainDlg::ConnectHandlers()
     connect(m_editSearch, &QLineEdit::textChanged, this, &CMainDlg::OnSearchTextUpdate);
     for (QAbstractButton* scope : m_scopeGroup->buttons())
         connect(scope, &QAbstractButton::clicked, this, &CMainDlg::OnScopeClicked);
-    connect(m_listResults, &QListWidget::itemSelectionChanged, this, &CMainDlg::OnTitleSelect);
+    connect(m_listResults, &CSortedListBox::SelectionChanged, this, &CMainDlg::OnTitleSelect);
     // A choice of the user; selecting by program is not one.
     connect(m_comboCategory, &QComboBox::activated, this, &CMainDlg::OnCategoryChange);
     connect(m_btnPrefs, &QAbstractButton::clicked, this, &CMainDlg::OnPreferences);
@@ -537,7 +537,7 @@ int CMainDlg::ResultCount() const
 
 void CMainDlg::AddResult(const char* title)
 {
-    m_listResults->AddString(Text::FromCp1252(title));
+    m_listResults->AddEntry(QByteArray(title));
 }
 
 void CMainDlg::AddKeyword(const char* name)

@@ -138,11 +138,11 @@ void CMainDlg::ShowFavouriteState()
 
 void CMainDlg::OnTitleSelect()
 {
-    const QList<QListWidgetItem*> selected = m_listResults->selectedItems();
-    if (selected.isEmpty())
+    const int selected = m_listResults->GetCurSel();
+    if (selected < 0)
         return;
     char title[128];
-    Text::SafeCopy(title, selected.front()->text());
+    Text::SafeCopy(title, m_listResults->Entry(selected).constData());
     m_staticTitle->setText(Text::FromCp1252(title));
     Text::SafeCopy(m_szTitle, title);
     m_btnMail->setEnabled(true);

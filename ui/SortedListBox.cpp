@@ -1,18 +1,21 @@
 #include "ui/SortedListBox.h"
 
 #include "browse/TitleOrder.h"
+#include "store/Text.h"
+
+#include <QItemSelectionModel>
 
 namespace {
-// First row whose entry sorts after `text` (so equal entries keep their
+// First row whose entry sorts after `entry` (so equal entries keep their
 // arrival order).
-template <typename TextAt>
-int UpperBound(int count, const QString& text, TextAt textAt)
+template <typename Entry, typename EntryAt, typename Compare>
+int UpperBound(int count, const Entry& entry, EntryAt entryAt, Compare compare)
 {
     int low = 0;
     int high = count;
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (TitleOrder::Compare(textAt(middle), text) <= 0)
+        if (compare(entryAt(middle), entry) <= 0)
             low = middle + 1;
         else
             high = middle;
@@ -21,27 +24,67 @@ int UpperBound(int count, const QString& text, TextAt textAt)
 }
 } // namespace
 
-CSortedListBox::CSortedListBox(QWidget* parent)
-    : QListWidget(parent)
+int CResultModel::rowCount(const QModelIndex& parent) const
 {
+    return parent.isValid() ? 0 : Size();
+}
+
+QVariant CResultModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= Size() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return QVariant();
+    return Text::FromCp1252(At(index.row()));
+}
+
+void CResultModel::Insert(int row, QByteArray entry)
+{
+    beginInsertRows(QModelIndex(), row, row);
+    m_entries.insert(m_entries.begin() + row, std::move(entry));
+    endInsertRows();
+}
+
+void CResultModel::Replace(std::vector<QByteArray> entries)
+{
+    beginResetModel();
+    m_entries = std::move(entries);
+    endResetModel();
+}
+
+CSortedListBox::CSortedListBox(QWidget* parent)
+    : QListView(parent)
+    , m_model(this)
+{
+    setModel(&m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true); // one line each: no per-row measuring
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CSortedListBox::SelectionChanged);
+    // Emptying the list drops its selection without a selection change.
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &CSortedListBox::SelectionChanged);
+}
+
+int CSortedListBox::AddEntry(const QByteArray& cp1252)
+{
+    if (m_bAdding) {
+        m_pending.push_back(cp1252);
+        return -1;
+    }
+    const int row = UpperBound(m_model.Size(), cp1252, [this](int r) { return m_model.At(r); },
+                               TitleOrder::CompareCp1252);
+    m_model.Insert(row, cp1252);
+    return row;
 }
 
 int CSortedListBox::AddString(const QString& text)
 {
-    if (m_bAdding) {
-        m_pending.append(text);
-        return -1;
-    }
-    const int row = UpperBound(count(), text, [this](int r) { return item(r)->text(); });
-    insertItem(row, text);
-    return row;
+    return AddEntry(Text::ToCp1252(text));
 }
 
 void CSortedListBox::ResetContent()
 {
     m_pending.clear();
-    clear();
+    if (m_model.Size() > 0)
+        m_model.Replace({});
 }
 
 void CSortedListBox::BeginAdding()
@@ -52,15 +95,50 @@ void CSortedListBox::BeginAdding()
 void CSortedListBox::EndAdding()
 {
     m_bAdding = false;
-    QStringList batch;
+    std::vector<QByteArray> batch;
     batch.swap(m_pending);
-    TitleOrder::Sort(batch);
-    if (count() == 0) {
-        addItems(batch);
+    if (batch.empty())
+        return;
+    TitleOrder::SortCp1252(batch);
+    if (m_model.Size() == 0) {
+        m_model.Replace(std::move(batch));
         return;
     }
-    for (const QString& text : batch)
-        AddString(text);
+    for (const QByteArray& entry : batch)
+        AddEntry(entry);
+}
+
+QString CSortedListBox::Text(int row) const
+{
+    return row >= 0 && row < m_model.Size() ? Text::FromCp1252(m_model.At(row)) : QString();
+}
+
+int CSortedListBox::FindString(const QString& text) const
+{
+    const QByteArray entry = Text::ToCp1252(text);
+    for (int row = 0; row < m_model.Size(); ++row)
+        if (m_model.At(row) == entry)
+            return row;
+    return -1;
+}
+
+QRect CSortedListBox::ItemRect(int row) const
+{
+    return visualRect(m_model.index(row));
+}
+
+int CSortedListBox::GetCurSel() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void CSortedListBox::SetCurSel(int row)
+{
+    if (row < 0 || row >= m_model.Size())
+        selectionModel()->clearSelection();
+    else
+        selectionModel()->select(m_model.index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 CSortedComboBox::CSortedComboBox(QWidget* parent)
@@ -70,7 +148,7 @@ CSortedComboBox::CSortedComboBox(QWidget* parent)
 
 int CSortedComboBox::AddString(const QString& text)
 {
-    const int row = UpperBound(count(), text, [this](int r) { return itemText(r); });
+    const int row = UpperBound(count(), text, [this](int r) { return itemText(r); }, TitleOrder::Compare);
     // Adding by program must not look like a choice of the user.
     const bool blocked = blockSignals(true);
     insertItem(row, text);
