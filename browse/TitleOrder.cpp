@@ -3,6 +3,7 @@
 #include "store/Text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <string>
 
@@ -158,13 +159,19 @@ Key MakeKey(const QByteArray& text)
     const auto& weights = WeightsOfBytes();
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.constData());
     const qsizetype n = text.size();
-    Key key(std::size_t(n) * 6 + 6, '\0');
-    char* out = key.data();
+    char buffer[256 * 6 + 6];
+    Key longKey;
+    char* begin = buffer;
+    if (n > 256) {
+        longKey.resize(std::size_t(n) * 6 + 6);
+        begin = longKey.data();
+    }
+    char* out = begin;
     for (qsizetype i = 0; i < n;) {
         const ByteWeight& w = weights[bytes[i]];
         if (w.digit < 0) {
-            for (int k = 0; k < w.length; ++k)
-                *out++ = w.units[k];
+            std::memcpy(out, w.units, 6); // the buffer has room; only `length` count
+            out += w.length;
             ++i;
             continue;
         }
@@ -185,8 +192,7 @@ Key MakeKey(const QByteArray& text)
         }
         i = end;
     }
-    key.resize(std::size_t(out - key.data()));
-    return key;
+    return Key(begin, std::size_t(out - begin));
 }
 
 int CompareKeys(const Key& a, const Key& b)

@@ -90,6 +90,7 @@ void CSortedListBox::ResetContent()
 void CSortedListBox::BeginAdding()
 {
     m_bAdding = true;
+    m_pending.reserve(64); // a listing brings at most 50
 }
 
 void CSortedListBox::EndAdding()
