@@ -153,12 +153,10 @@ Key MakeKey(const QString& text)
     return MakeKey(text.size(), [&text](qsizetype i) -> const CharWeight& { return WeightOfChar(text.at(i)); });
 }
 
-Key MakeKey(const QByteArray& text)
+Key MakeKey(const unsigned char* bytes, qsizetype n)
 {
     // The same key as for the Unicode text, written straight into place.
     const auto& weights = WeightsOfBytes();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.constData());
-    const qsizetype n = text.size();
     char buffer[256 * 6 + 6];
     Key longKey;
     char* begin = buffer;
@@ -199,6 +197,49 @@ int CompareKeys(const Key& a, const Key& b)
 {
     const int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// Bytes that give a key one unit of their own (not a digit, not a ligature),
+// as that unit's value; 0 for the others.
+const std::array<quint32, 256>& SimpleUnits()
+{
+    static const std::array<quint32, 256> units = [] {
+        std::array<quint32, 256> u{};
+        const auto& weights = WeightsOfBytes();
+        for (std::size_t b = 0; b < 256; ++b) {
+            const ByteWeight& w = weights[b];
+            if (w.digit < 0 && w.length == 3)
+                u[b] = quint32(static_cast<unsigned char>(w.units[0])) << 16
+                    | quint32(static_cast<unsigned char>(w.units[1])) << 8
+                    | quint32(static_cast<unsigned char>(w.units[2]));
+        }
+        return u;
+    }();
+    return units;
+}
+
+// The order of the keys of two single-byte texts, most often without making
+// them: over a common run of plain characters the keys hold the same units,
+// and the first two plain characters that differ decide as their units would.
+// Where a digit or a ligature comes first, the keys of what follows the common
+// run are made and compared (a plain character ends any number before it).
+int ComparePrimary(const QByteArray& a, const QByteArray& b)
+{
+    const auto& simple = SimpleUnits();
+    const auto* pa = reinterpret_cast<const unsigned char*>(a.constData());
+    const auto* pb = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype na = a.size();
+    const qsizetype nb = b.size();
+    for (qsizetype i = 0;; ++i) {
+        if (i == na || i == nb)
+            return na == nb ? 0 : (i == na ? -1 : 1);
+        const quint32 ua = simple[pa[i]];
+        const quint32 ub = simple[pb[i]];
+        if (ua == 0 || ub == 0)
+            return CompareKeys(MakeKey(pa + i, na - i), MakeKey(pb + i, nb - i));
+        if (ua != ub)
+            return ua < ub ? -1 : 1;
+    }
 }
 
 // Texts equal by their letters: unaccented before accented, then a fixed
@@ -251,7 +292,7 @@ int Compare(const QString& a, const QString& b)
 
 int CompareCp1252(const QByteArray& a, const QByteArray& b)
 {
-    const int primary = CompareKeys(MakeKey(a), MakeKey(b));
+    const int primary = ComparePrimary(a, b);
     return primary != 0 ? primary : TieBreak(a, b);
 }
 
@@ -262,7 +303,9 @@ void Sort(QStringList& texts)
 
 void SortCp1252(std::vector<QByteArray>& texts)
 {
-    SortTexts(texts);
+    // Most pairs part on a plain character: compared in place, no key made.
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QByteArray& a, const QByteArray& b) { return CompareCp1252(a, b) < 0; });
 }
 
 } // namespace TitleOrder
