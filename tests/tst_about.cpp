@@ -190,7 +190,20 @@ private slots:
         QWidget* control = dlg.GetDlgItem(id);
         QVERIFY(control);
         QCOMPARE(control->objectName(), name);
-        QCOMPARE(control->geometry(), units.Rect(place.x(), place.y(), place.width(), place.height()));
+        const QRect expected = units.Rect(place.x(), place.y(), place.width(), place.height());
+        if (auto* credit = qobject_cast<QLabel*>(control)) {
+            // A credit keeps its place and width; a long one grows downwards
+            // so that none of its text is cut, without reaching the next.
+            QCOMPARE(control->geometry().topLeft(), expected.topLeft());
+            QCOMPARE(control->width(), expected.width());
+            QVERIFY(control->height() >= expected.height());
+            QVERIFY(credit->heightForWidth(credit->width()) <= credit->height());
+            for (QLabel* other : dlg.findChildren<QLabel*>())
+                if (other != credit && other->objectName().endsWith(QLatin1String("_CREDIT")))
+                    QVERIFY(!other->geometry().intersects(credit->geometry()));
+        } else {
+            QCOMPARE(control->geometry(), expected);
+        }
     }
 
     void iconAndGroupBox()

@@ -142,6 +142,14 @@ bool CAboutDlg::OnInitDialog()
     m_staticButtonCredit->setText(QString::asprintf("- Classe CButtonST version %s", kButtonClassVersion));
     m_staticSmtpCredit->setText(QStringLiteral("- Classe Poco::Net::SMTPClientSession v%1 (Applied Informatics)")
                                     .arg(PocoVersion()));
+    // A credit longer than its line goes on over the next one (the group box
+    // has room below) rather than being cut.
+    for (QLabel* credit : {m_staticSqliteCredit, m_staticButtonCredit, m_staticSmtpCredit}) {
+        credit->setWordWrap(true);
+        const int needed = credit->heightForWidth(credit->width());
+        if (needed > credit->height())
+            credit->resize(credit->width(), needed);
+    }
 
     m_linkWeb->SetTarget(QStringLiteral(QL_WEB_URL));
     m_linkWeb->SetUnderlineMode(CLinkStatic::UNDERLINE_ALWAYS);
