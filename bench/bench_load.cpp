@@ -17,28 +17,18 @@
 // Every size is packed in one forked child and measured in another, so that
 // each peak RSS figure belongs to that size alone.
 #include "BuildConfig.h"
-#include "app/MessageBox.h"
+#include "bench/BenchSupport.h"
 #include "bench/Synthetic.h"
 #include "store/JokeStore.h"
 #include "tools/Packer.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +38,9 @@
 #endif
 
 namespace {
+
+constexpr const char* kProgram = "bench_load";
+constexpr const char* kUsage = "usage: bench_load [--runs N] [SIZE...]   (default sizes: 1000 10000 100000)\n";
 
 constexpr double kTargetRatio = 1.15;
 constexpr int kTargetSize = 100000;
@@ -60,59 +53,9 @@ public:
     void AddKeyword(const char*) override {}
 };
 
-// Boxes the loader tried to show; any of them means the load went wrong.
-std::vector<std::string>& Boxes()
-{
-    static std::vector<std::string> boxes;
-    return boxes;
-}
-
 [[noreturn]] void Fail(const std::string& what)
 {
-    std::fflush(stdout);
-    std::fprintf(stderr, "\nbench_load: FAILED: %s\n", what.c_str());
-    std::fflush(stderr);
-    _exit(1);
-}
-
-void FailOnBoxes(const char* when)
-{
-    if (Boxes().empty())
-        return;
-    // A wrong key or a damaged file shows one box a record: the first few
-    // tell what went wrong.
-    const std::size_t shown = std::min<std::size_t>(Boxes().size(), 5);
-    std::string all;
-    for (std::size_t i = 0; i < shown; ++i)
-        all += "\n  [" + Boxes()[i] + "]";
-    if (Boxes().size() > shown)
-        all += "\n  ... and " + std::to_string(Boxes().size() - shown) + " more";
-    Fail(std::to_string(Boxes().size()) + " message box(es) shown " + when + ":" + all);
-}
-
-double Now()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double PeakRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kB on Linux
-}
-
-double Mb(long long bytes)
-{
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    Bench::Fail(kProgram, what);
 }
 
 long long Scalar(sqlite3* db, const char* sql)
@@ -172,13 +115,13 @@ double RunLoader(const Synthetic::Stats& expected, long long& databaseBytes)
 {
     auto store = std::make_unique<BenchStore>();
     store->OpenDatabase();
-    FailOnBoxes("while opening the database");
+    Bench::FailOnBoxes(kProgram, "while opening the database");
     if (!store->m_db)
         Fail("the store has no database");
-    const double start = Now();
+    const double start = Bench::Now();
     store->LoadJokeFile();
-    const double elapsed = Now() - start;
-    FailOnBoxes("while loading the data file");
+    const double elapsed = Bench::Now() - start;
+    Bench::FailOnBoxes(kProgram, "while loading the data file");
     CheckRows("loader", Count(store->m_db), expected);
     databaseBytes = sqlite3_memory_used();
     store->CloseDatabase();
@@ -204,31 +147,27 @@ double RunPlain(const std::vector<QByteArray>& records, const Synthetic::Stats& 
     sqlite3* db = nullptr;
     if (sqlite3_open(":memory:", &db) != SQLITE_OK)
         Fail("cannot open a plain in-memory database");
-    const double start = Now();
+    const double start = Bench::Now();
     ExecutePlain(db, records);
-    const double elapsed = Now() - start;
+    const double elapsed = Bench::Now() - start;
     CheckRows("plain", Count(db), expected);
     sqlite3_close(db);
     return elapsed;
 }
 
-// Child 1: generates and packs the collection into the working folder.
-void Prepare(int jokes, Synthetic::Stats& stats)
+// Child 1: generates and packs the collection into the working folder;
+// answers its counts.
+Synthetic::Stats Prepare(int jokes)
 {
-    const double start = Now();
+    const double start = Bench::Now();
+    Synthetic::Stats stats;
     const QByteArray sql = Synthetic::CollectionSql(jokes, &stats);
-    QByteArray image;
-    Packer::Error error;
-    if (!Packer::Pack(sql, QByteArray(QL_DATA_KEY), image, error))
-        Fail(QStringLiteral("packing failed at line %1: %2").arg(error.line).arg(error.message).toStdString());
-    QFile file(QString::fromLatin1(CJokeStore::kDataFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(image) != image.size())
-        Fail("cannot write " + std::string(CJokeStore::kDataFileName));
-    file.close();
+    Bench::PackDataFile(kProgram, sql);
     std::printf("%7d jokes: SQL %.1f MB (texts %.0f bytes a joke on average, %d links), "
                 "packed in %.0f ms\n",
-                jokes, Mb(sql.size()), static_cast<double>(stats.textBytes) / jokes, stats.links,
-                Now() - start);
+                jokes, Bench::Mb(sql.size()), static_cast<double>(stats.textBytes) / jokes, stats.links,
+                Bench::Now() - start);
+    return stats;
 }
 
 // Child 2: reads the file back, then times both ways alternately.
@@ -237,7 +176,7 @@ Result Measure(const Synthetic::Stats& expected, int runs)
     Result result;
     result.jokes = expected.jokes;
     result.runs = runs;
-    result.startRssMb = PeakRssMb();
+    result.startRssMb = Bench::PeakRssMb();
 
     std::vector<QByteArray> records;
     {
@@ -245,7 +184,7 @@ Result Measure(const Synthetic::Stats& expected, int runs)
         if (!file.open(QIODevice::ReadOnly))
             Fail("cannot read " + std::string(CJokeStore::kDataFileName));
         const QByteArray image = file.readAll();
-        result.fileMb = Mb(image.size());
+        result.fileMb = Bench::Mb(image.size());
         if (!Packer::Unpack(image, QByteArray(QL_DATA_KEY), records))
             Fail("the data file does not consist of whole records");
     }
@@ -253,7 +192,7 @@ Result Measure(const Synthetic::Stats& expected, int runs)
     for (const QByteArray& record : records)
         recordBytes += record.size();
     result.records = static_cast<int>(records.size());
-    result.recordsMb = Mb(recordBytes);
+    result.recordsMb = Bench::Mb(recordBytes);
     std::printf("%7d jokes: data file %.1f MB in %d records\n", expected.jokes, result.fileMb,
                 result.records);
 
@@ -277,158 +216,37 @@ Result Measure(const Synthetic::Stats& expected, int runs)
                     loaderMs / plainMs);
         std::fflush(stdout);
     }
-    result.loaderMs = Median(loader);
-    result.plainMs = Median(plain);
-    result.databaseMb = Mb(databaseBytes);
-    result.peakRssMb = PeakRssMb();
+    result.loaderMs = Bench::Median(loader);
+    result.plainMs = Bench::Median(plain);
+    result.databaseMb = Bench::Mb(databaseBytes);
+    result.peakRssMb = Bench::PeakRssMb();
     return result;
-}
-
-// Runs `work` in a forked child; false when the child did not end normally
-// with status 0 (it has said why on stderr).
-template <typename Work>
-bool InChild(Work work)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("bench_load: fork");
-        return false;
-    }
-    if (pid == 0) {
-        work();
-        std::fflush(stdout);
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            std::perror("bench_load: waitpid");
-            return false;
-        }
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool ReadAll(int fd, void* buffer, std::size_t size)
-{
-    auto* at = static_cast<char*>(buffer);
-    while (size > 0) {
-        const ssize_t got = read(fd, at, size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        at += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const void* buffer, std::size_t size)
-{
-    const auto* at = static_cast<const char*>(buffer);
-    while (size > 0) {
-        const ssize_t put = write(fd, at, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        at += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
 }
 
 // One size, start to end: packs in one child, measures in another.
 bool RunSize(int jokes, int runs, Result& result)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        std::perror("bench_load: pipe");
-        return false;
-    }
-    const bool prepared = InChild([&] {
-        close(pipeEnds[0]);
-        Synthetic::Stats stats;
-        Prepare(jokes, stats);
-        if (!WriteAll(pipeEnds[1], &stats, sizeof stats))
-            Fail("cannot hand the collection's counts back");
-    });
-    close(pipeEnds[1]);
     Synthetic::Stats stats;
-    const bool gotStats = prepared && ReadAll(pipeEnds[0], &stats, sizeof stats);
-    close(pipeEnds[0]);
-    if (!gotStats)
+    if (!Bench::ValueFromChild(kProgram, "the collection's counts", [&] { return Prepare(jokes); }, stats))
         return false;
-
-    if (pipe(pipeEnds) != 0) {
-        std::perror("bench_load: pipe");
-        return false;
-    }
-    const bool measured = InChild([&] {
-        close(pipeEnds[0]);
-        const Result mine = Measure(stats, runs);
-        if (!WriteAll(pipeEnds[1], &mine, sizeof mine))
-            Fail("cannot hand the results back");
-    });
-    close(pipeEnds[1]);
-    const bool gotResult = measured && ReadAll(pipeEnds[0], &result, sizeof result);
-    close(pipeEnds[0]);
+    const bool gotResult
+        = Bench::ValueFromChild(kProgram, "the results", [&] { return Measure(stats, runs); }, result);
     QFile::remove(QString::fromLatin1(CJokeStore::kDataFileName));
     return gotResult;
-}
-
-[[noreturn]] void Usage()
-{
-    std::fprintf(stderr, "usage: bench_load [--runs N] [SIZE...]   (default sizes: 1000 10000 100000)\n");
-    std::exit(2);
-}
-
-int PositiveNumber(const char* text)
-{
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || value < 1 || value > 10000000)
-        Usage();
-    return static_cast<int>(value);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<int> sizes;
-    int forcedRuns = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0) {
-            if (++i >= argc)
-                Usage();
-            forcedRuns = PositiveNumber(argv[i]);
-        } else if (argv[i][0] == '-') {
-            Usage();
-        } else {
-            sizes.push_back(PositiveNumber(argv[i]));
-        }
-    }
-    if (sizes.empty())
-        sizes = {1000, 10000, kTargetSize};
+    const Bench::Arguments arguments = Bench::ReadArguments(argc, argv, kUsage, 1, {1000, 10000, kTargetSize});
 
     // No box may ever appear: record them instead and fail on any.
-    SetBoxAnswerer([](const BoxRequest& request) {
-        Boxes().push_back(request.caption.toStdString() + ": " + request.text.toStdString());
-        return BoxAnswer::Ok;
-    });
+    Bench::RecordBoxes();
 
     // The loader opens the data file by its bare name in the working folder.
-    QTemporaryDir workDir;
-    if (!workDir.isValid())
-        Fail("cannot create a temporary working folder");
-    const QString previousDir = QDir::currentPath();
-    if (!QDir::setCurrent(workDir.path()))
-        Fail("cannot enter the temporary working folder");
+    Bench::WorkingFolder workDir(kProgram);
+    workDir.Enter();
 
     std::printf("QuolibracLite load benchmark: SQLite %s, build type %s\n", sqlite3_libversion(),
                 QL_BENCH_BUILD_TYPE);
@@ -443,19 +261,11 @@ int main(int argc, char** argv)
                 "time (each is closed after its run; database MB = SQLite heap once loaded).\n\n");
 
     std::vector<Result> results;
-    bool ok = true;
-    for (const int jokes : sizes) {
-        const int runs = forcedRuns > 0 ? forcedRuns : (jokes >= kTargetSize ? 3 : 5);
-        Result result;
-        if (!RunSize(jokes, runs, result)) {
-            std::fprintf(stderr, "bench_load: size %d failed\n", jokes);
-            ok = false;
-            break;
-        }
-        results.push_back(result);
-        std::printf("\n");
-    }
-    QDir::setCurrent(previousDir);
+    const bool ok = Bench::RunSizes(kProgram, arguments.sizes, results, [&](int jokes, Result& result) {
+        const int runs = arguments.runs > 0 ? arguments.runs : (jokes >= kTargetSize ? 3 : 5);
+        return RunSize(jokes, runs, result);
+    });
+    workDir.Leave();
     if (!ok)
         return 1;
 

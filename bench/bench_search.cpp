@@ -30,11 +30,9 @@
 //
 // Every size is packed in one forked child and measured in another, so that
 // each peak RSS figure belongs to that size alone.
-#include "BuildConfig.h"
-#include "app/MessageBox.h"
+#include "bench/BenchSupport.h"
 #include "bench/Synthetic.h"
 #include "store/Text.h"
-#include "tools/Packer.h"
 #include "ui/MainDlg.h"
 #include "ui/SortedListBox.h"
 
@@ -47,17 +45,11 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +63,10 @@
 #endif
 
 namespace {
+
+constexpr const char* kProgram = "bench_search";
+constexpr const char* kUsage = "usage: bench_search [--runs N] [--only nothing|cap|some] [SIZE...]\n"
+                               "       (default sizes: 1000 10000 100000)\n";
 
 constexpr double kTargetRatio = 1.2;
 constexpr int kTargetSize = 100000;
@@ -99,57 +95,9 @@ const char* const kCappedTexts[kScopeCount][2] = {
     {"plombier", "facteur"},  // subjects, in titles and texts alike
 };
 
-// Boxes the window tried to show; any of them means the search went wrong.
-std::vector<std::string>& Boxes()
-{
-    static std::vector<std::string> boxes;
-    return boxes;
-}
-
 [[noreturn]] void Fail(const std::string& what)
 {
-    std::fflush(stdout);
-    std::fprintf(stderr, "\nbench_search: FAILED: %s\n", what.c_str());
-    std::fflush(stderr);
-    _exit(1);
-}
-
-void FailOnBoxes(const char* when)
-{
-    if (Boxes().empty())
-        return;
-    const std::size_t shown = std::min<std::size_t>(Boxes().size(), 5);
-    std::string all;
-    for (std::size_t i = 0; i < shown; ++i)
-        all += "\n  [" + Boxes()[i] + "]";
-    if (Boxes().size() > shown)
-        all += "\n  ... and " + std::to_string(Boxes().size() - shown) + " more";
-    Fail(std::to_string(Boxes().size()) + " message box(es) shown " + when + ":" + all);
-}
-
-double Now()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double PeakRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kB on Linux
-}
-
-double Mb(long long bytes)
-{
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    Bench::Fail(kProgram, what);
 }
 
 // The 1-minute load average, to tell a quiet machine from a busy one.
@@ -360,10 +308,10 @@ double Keystroke(CMainDlg& dlg, const Search& search, int which)
     const QString text = QString::fromLatin1(search.texts[which].c_str());
     if (dlg.m_editSearch->text() == text)
         dlg.m_editSearch->setText(QString()); // too short to search: runs nothing
-    const double start = Now();
+    const double start = Bench::Now();
     dlg.m_editSearch->setText(text);
-    const double elapsed = Now() - start;
-    FailOnBoxes("during a search");
+    const double elapsed = Bench::Now() - start;
+    Bench::FailOnBoxes(kProgram, "during a search");
     const int matches = search.matches[which];
     const int listed = dlg.m_listResults->GetCount();
     const QString status = dlg.m_staticSearchInfo->text();
@@ -569,25 +517,25 @@ void MeasureSearch(CMainDlg& dlg, const Copy& copy, const Search& search, int ru
                 break;
             case 1: {
                 int rc = 0;
-                const double start = Now();
+                const double start = Bench::Now();
                 const int rows = RunStatement(dlg.m_db, sql[which].c_str(), rc);
-                statement[which].push_back(Now() - start);
+                statement[which].push_back(Bench::Now() - start);
                 CheckRows("the statement", search, which, rows);
                 break;
             }
             default: {
-                const double start = Now();
+                const double start = Bench::Now();
                 const int found = Scan(copy, search.scope, byName[which], search.texts[which].c_str(), nullptr);
-                scan[which].push_back(Now() - start);
+                scan[which].push_back(Bench::Now() - start);
                 CheckRows("the scan", search, which, found);
                 break;
             }
             }
         }
     }
-    cell.keystrokeMs = (Median(keystroke[0]) + Median(keystroke[1])) / 2;
-    cell.statementMs = (Median(statement[0]) + Median(statement[1])) / 2;
-    cell.scanMs = (Median(scan[0]) + Median(scan[1])) / 2;
+    cell.keystrokeMs = (Bench::Median(keystroke[0]) + Bench::Median(keystroke[1])) / 2;
+    cell.statementMs = (Bench::Median(statement[0]) + Bench::Median(statement[1])) / 2;
+    cell.scanMs = (Bench::Median(scan[0]) + Bench::Median(scan[1])) / 2;
 }
 
 void PrintCell(int jokes, int scope, int kind, const Cell& cell)
@@ -612,18 +560,9 @@ void PrintHeader()
 // Child 1: generates and packs the collection into the working folder.
 void Prepare(int jokes)
 {
-    const double start = Now();
-    Synthetic::Stats stats;
-    const QByteArray sql = Synthetic::CollectionSql(jokes, &stats);
-    QByteArray image;
-    Packer::Error error;
-    if (!Packer::Pack(sql, QByteArray(QL_DATA_KEY), image, error))
-        Fail(QStringLiteral("packing failed at line %1: %2").arg(error.line).arg(error.message).toStdString());
-    QFile file(QString::fromLatin1(CJokeStore::kDataFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(image) != image.size())
-        Fail("cannot write " + std::string(CJokeStore::kDataFileName));
-    file.close();
-    std::printf("%7d jokes: data file %.1f MB, packed in %.0f ms\n", jokes, Mb(image.size()), Now() - start);
+    const double start = Bench::Now();
+    const long long fileBytes = Bench::PackDataFile(kProgram, Synthetic::CollectionSql(jokes));
+    std::printf("%7d jokes: data file %.1f MB, packed in %.0f ms\n", jokes, Bench::Mb(fileBytes), Bench::Now() - start);
 }
 
 // Child 2: the window on the packed file, then every search.
@@ -639,25 +578,25 @@ Result Measure(int jokes, int runs, int only)
     static char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuolibracLite"));
-    result.startRssMb = PeakRssMb();
+    result.startRssMb = Bench::PeakRssMb();
 
     auto dlg = std::make_unique<CMainDlg>();
-    const double start = Now();
+    const double start = Bench::Now();
     dlg->OnInitDialog();
     dlg->show();
     QCoreApplication::processEvents();
-    result.setupMs = Now() - start;
-    FailOnBoxes("while the window started");
+    result.setupMs = Bench::Now() - start;
+    Bench::FailOnBoxes(kProgram, "while the window started");
     if (!dlg->m_db || dlg->m_nJokeCount != jokes)
         Fail("the window counts " + std::to_string(dlg->m_nJokeCount) + " jokes; expected " + std::to_string(jokes));
     if (dlg->m_nMode != MODE_KEYWORD || !dlg->m_editSearch->isVisible())
         Fail("the window did not start in the keyword mode");
-    result.setupRssMb = PeakRssMb();
+    result.setupRssMb = Bench::PeakRssMb();
 
     const Copy copy = LoadCopy(dlg->m_db);
     if (static_cast<int>(copy.titles.size()) != jokes || copy.titlesByName.size() != copy.titles.size())
         Fail("the copy in memory does not hold every joke");
-    result.copyMb = Mb(copy.bytes);
+    result.copyMb = Bench::Mb(copy.bytes);
     std::printf("%7d jokes: window started in %.0f ms (load average %.2f); copy for the scan %.1f MB\n", jokes,
                 result.setupMs, result.loadBefore, result.copyMb);
 
@@ -672,9 +611,9 @@ Result Measure(int jokes, int runs, int only)
     }
     for (const Search& search : searches)
         MeasureSearch(*dlg, copy, search, runs, result.cells[search.scope][search.kind]);
-    FailOnBoxes("during the searches");
+    Bench::FailOnBoxes(kProgram, "during the searches");
 
-    result.peakRssMb = PeakRssMb();
+    result.peakRssMb = Bench::PeakRssMb();
     result.loadAfter = LoadAverage();
     std::printf("\n");
     PrintHeader();
@@ -686,153 +625,48 @@ Result Measure(int jokes, int runs, int only)
     return result;
 }
 
-// Runs `work` in a forked child; false when the child did not end normally
-// with status 0 (it has said why on stderr).
-template <typename Work>
-bool InChild(Work work)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("bench_search: fork");
-        return false;
-    }
-    if (pid == 0) {
-        work();
-        std::fflush(stdout);
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            std::perror("bench_search: waitpid");
-            return false;
-        }
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool ReadAll(int fd, void* buffer, std::size_t size)
-{
-    auto* at = static_cast<char*>(buffer);
-    while (size > 0) {
-        const ssize_t got = read(fd, at, size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        at += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const void* buffer, std::size_t size)
-{
-    const auto* at = static_cast<const char*>(buffer);
-    while (size > 0) {
-        const ssize_t put = write(fd, at, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        at += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 // One size, start to end: packs in one child, measures in another.
 bool RunSize(int jokes, int runs, int only, Result& result)
 {
-    if (!InChild([&] { Prepare(jokes); }))
+    if (!Bench::InChild(kProgram, [&] { Prepare(jokes); }))
         return false;
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        std::perror("bench_search: pipe");
-        return false;
-    }
-    const bool measured = InChild([&] {
-        close(pipeEnds[0]);
-        const Result mine = Measure(jokes, runs, only);
-        if (!WriteAll(pipeEnds[1], &mine, sizeof mine))
-            Fail("cannot hand the results back");
-    });
-    close(pipeEnds[1]);
-    const bool gotResult = measured && ReadAll(pipeEnds[0], &result, sizeof result);
-    close(pipeEnds[0]);
+    const bool gotResult
+        = Bench::ValueFromChild(kProgram, "the results", [&] { return Measure(jokes, runs, only); }, result);
     QFile::remove(QString::fromLatin1(CJokeStore::kDataFileName));
     return gotResult;
-}
-
-[[noreturn]] void Usage()
-{
-    std::fprintf(stderr, "usage: bench_search [--runs N] [--only nothing|cap|some] [SIZE...]\n"
-                         "       (default sizes: 1000 10000 100000)\n");
-    std::exit(2);
-}
-
-int PositiveNumber(const char* text)
-{
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || value < 1 || value > 10000000)
-        Usage();
-    return static_cast<int>(value);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<int> sizes;
-    int forcedRuns = 0;
     int only = -1; // every kind of search
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0) {
-            if (++i >= argc)
-                Usage();
-            forcedRuns = PositiveNumber(argv[i]);
-            if (forcedRuns < 2)
-                Usage(); // each of a search's two texts needs a run
-        } else if (std::strcmp(argv[i], "--only") == 0) {
-            if (++i >= argc)
-                Usage();
-            for (int kind = 0; kind < kKindCount; ++kind)
-                if (std::strcmp(argv[i], kKindNames[kind]) == 0)
-                    only = kind;
-            if (only < 0)
-                Usage();
-        } else if (argv[i][0] == '-') {
-            Usage();
-        } else {
-            sizes.push_back(PositiveNumber(argv[i]));
-        }
-    }
-    if (sizes.empty())
-        sizes = {1000, 10000, kTargetSize};
+    auto takeOnly = [&](const char* name, const char* value) {
+        if (std::strcmp(name, "--only") != 0)
+            return false;
+        for (int kind = 0; kind < kKindCount; ++kind)
+            if (std::strcmp(value, kKindNames[kind]) == 0)
+                only = kind;
+        return only >= 0;
+    };
+    // At least 2 runs: each of a search's two texts needs one.
+    const Bench::Arguments arguments
+        = Bench::ReadArguments(argc, argv, kUsage, 2, {1000, 10000, kTargetSize}, takeOnly);
 
     // The window needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     // No box may ever appear: record them instead and fail on any.
-    SetBoxAnswerer([](const BoxRequest& request) {
-        Boxes().push_back(request.caption.toStdString() + ": " + request.text.toStdString());
-        return BoxAnswer::Ok;
-    });
+    Bench::RecordBoxes();
 
     // The window opens the data file by its bare name in the working folder
     // and writes its settings file there; HOME and the configuration folder
     // point into the same temporary folder, so no file of the user is read or
     // touched.
-    QTemporaryDir workDir;
-    if (!workDir.isValid())
-        Fail("cannot create a temporary working folder");
-    const QString home = workDir.path() + QStringLiteral("/home");
-    const QString runtime = workDir.path() + QStringLiteral("/run");
+    Bench::WorkingFolder workDir(kProgram);
+    const QString home = workDir.Path() + QStringLiteral("/home");
+    const QString runtime = workDir.Path() + QStringLiteral("/run");
     if (!QDir().mkpath(home + QStringLiteral("/.config")) || !QDir().mkpath(runtime))
         Fail("cannot create the temporary home folder");
     chmod(QFile::encodeName(runtime).constData(), 0700);
@@ -840,9 +674,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    const QString previousDir = QDir::currentPath();
-    if (!QDir::setCurrent(workDir.path()))
-        Fail("cannot enter the temporary working folder");
+    workDir.Enter();
 
     std::printf("QuolibracLite search benchmark: SQLite %s, build type %s, Qt platform %s\n", sqlite3_libversion(),
                 QL_BENCH_BUILD_TYPE, qgetenv("QT_QPA_PLATFORM").constData());
@@ -860,19 +692,11 @@ int main(int argc, char** argv)
                 "copy the scan reads).\n\n");
 
     std::vector<Result> results;
-    bool ok = true;
-    for (const int jokes : sizes) {
-        const int runs = forcedRuns > 0 ? forcedRuns : (jokes >= kTargetSize ? 8 : 16);
-        Result result;
-        if (!RunSize(jokes, runs, only, result)) {
-            std::fprintf(stderr, "bench_search: size %d failed\n", jokes);
-            ok = false;
-            break;
-        }
-        results.push_back(result);
-        std::printf("\n");
-    }
-    QDir::setCurrent(previousDir);
+    const bool ok = Bench::RunSizes(kProgram, arguments.sizes, results, [&](int jokes, Result& result) {
+        const int runs = arguments.runs > 0 ? arguments.runs : (jokes >= kTargetSize ? 8 : 16);
+        return RunSize(jokes, runs, only, result);
+    });
+    workDir.Leave();
     if (!ok)
         return 1;
 
