@@ -158,7 +158,7 @@ void CJokeStore::ReportSqlError(char* errorText)
     sqlite3_free(errorText);
 }
 
-int CJokeStore::Exec(int request, CapRule capStops)
+int CJokeStore::Exec(int request, CapRule capStops, char** deferred)
 {
     if (!m_db)
         return SQLITE_OK;
@@ -178,6 +178,8 @@ int CJokeStore::Exec(int request, CapRule capStops)
     }
     if (capped)
         sqlite3_free(error);
+    else if (deferred)
+        *deferred = error ? error : sqlite3_mprintf("%s", sqlite3_errstr(rc));
     else
         ReportSqlError(error);
     return rc;

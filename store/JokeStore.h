@@ -66,8 +66,10 @@ public:
     // database nothing runs and SQLITE_OK is answered, as for a statement that
     // found no row. A failure is shown in the "Erreur SQLite" box unless the
     // callback stopped the statement at its own cap (`capStops`).
+    // With `deferred`, a failure's error text is handed back instead of shown,
+    // for the caller to report with ReportSqlError once it is ready.
     enum class CapRule { None, ListCap, FavouriteIdCap };
-    int Exec(int request, CapRule capStops = CapRule::None);
+    int Exec(int request, CapRule capStops = CapRule::None, char** deferred = nullptr);
 
     // Shows an engine error text in the "Erreur SQLite" box and releases it.
     void ReportSqlError(char* errorText);

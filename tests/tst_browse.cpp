@@ -471,6 +471,68 @@ private slots:
         QCOMPARE(MarkedPositions(w.View()), QList<int>());
     }
 
+    void caretInsideAMarkLeavesNoFormatBehind()
+    {
+        Window w(Basic());
+        w.Type(QStringLiteral("blague"));
+        w.Select(QStringLiteral("Marque"));
+        QVERIFY(!MarkedPositions(w.View()).isEmpty());
+        // The user clicks inside the first marked word.
+        QTextCursor caret = w.View()->textCursor();
+        caret.setPosition(3);
+        w.View()->setTextCursor(caret);
+        QTest::mouseClick(w.View()->viewport(), Qt::LeftButton, {}, w.View()->cursorRect(caret).center());
+        QVERIFY(w.View()->currentCharFormat().fontWeight() >= QFont::Bold);
+        w.Click(IDC_MODE_CATEGORY);
+        w.ChooseCategory(QStringLiteral("Nature"));
+        w.Select(QStringLiteral("Arbre"));
+        QCOMPARE(MarkedPositions(w.View()), QList<int>());
+        QTextCursor any(w.View()->document());
+        any.setPosition(5);
+        QVERIFY(any.charFormat().fontWeight() < QFont::Bold);
+    }
+
+    void marksWithWindowsLineBreaks()
+    {
+        Collection c;
+        c.Add(1, QStringLiteral("Lignes"), QStringLiteral("Un\r\ndeux\r\ntrois blague ici\rfin blague"));
+        Window w(c);
+        w.Type(QStringLiteral("blague"));
+        w.Select(QStringLiteral("Lignes"));
+        // Each break is one character of the view; the marks sit on the words.
+        QCOMPARE(w.View()->toPlainText(), QStringLiteral("Un\ndeux\ntrois blague ici\nfin blague"));
+        QCOMPARE(MarkedPositions(w.View()), Range(14, 6) + Range(29, 6));
+        // Mail and clipboard keep the text as the collection holds it.
+        QCOMPARE(QByteArray(w.dlg.m_szJoke), QByteArray("Un\r\ndeux\r\ntrois blague ici\rfin blague"));
+    }
+
+    void rowsBeforeAFailureAreListedWhenItIsShown()
+    {
+        Window w(Basic());
+        // A table whose third row fails while the statement reads it.
+        const char* swap =
+            "ALTER TABLE blague RENAME TO b2;"
+            "CREATE VIEW blague AS SELECT idBlague, titre, CASE WHEN idBlague > 2 "
+            "THEN abs(-9223372036854775807 - 1) ELSE texte END AS texte, prefere, creation FROM b2;";
+        QCOMPARE(sqlite3_exec(w.dlg.m_db, swap, nullptr, nullptr, nullptr), SQLITE_OK);
+        int listedWhenShown = -1;
+        w.boxes.boxes.clear();
+        const BoxAnswerer previous = SetBoxAnswerer([&](const BoxRequest& request) {
+            listedWhenShown = w.List()->count();
+            w.boxes.boxes.push_back(request);
+            return BoxAnswer::Ok;
+        });
+        w.Search()->setText(QStringLiteral("e"));
+        w.Search()->setText(QStringLiteral("une "));
+        SetBoxAnswerer(previous);
+        QCOMPARE(int(w.boxes.boxes.size()), 1);
+        QCOMPARE(w.boxes.boxes[0].caption, QStringLiteral("Erreur SQLite"));
+        QCOMPARE(w.boxes.boxes[0].text, QStringLiteral("integer overflow"));
+        QCOMPARE(listedWhenShown, 1); // "Zèbre rayé", read before the failing row
+        QCOMPARE(w.Titles(), QStringList{QStringLiteral("Zèbre rayé")});
+        QCOMPARE(w.Info(), QStringLiteral("1 blague trouvée contenant 'une '"));
+    }
+
     void favouriteToggleInTheFavouritesMode()
     {
         Window w(Basic());

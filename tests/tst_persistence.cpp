@@ -251,13 +251,25 @@ private slots:
         QCOMPARE(Saved("ViewFont"), QByteArray("DejaVu Serif;700;1;-21;0"));
     }
 
+    void noSavedFontKeepsTheDialogFont_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("no settings file") << QByteArray();
+        QTest::newRow("empty value") << QByteArray("[General]\nViewFont=\n");
+        QTest::newRow("blank value") << QByteArray("[General]\nViewFont=   \n");
+    }
     void noSavedFontKeepsTheDialogFont()
     {
+        QFETCH(QByteArray, file);
         BoxRecorder boxes;
         TempWorkDir dir;
         Jokes(3).Install(dir);
+        if (!file.isEmpty())
+            dir.Write(QStringLiteral("QuolibracLite.ini"), file);
         auto dlg = Start();
+        QVERIFY(!dlg->m_settings.m_pViewFont);
         QCOMPARE(dlg->m_richJoke->font(), dlg->font());
+        QCOMPARE(dlg->m_cfBase.font().family(), dlg->font().family());
     }
 };
 

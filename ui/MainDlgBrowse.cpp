@@ -111,8 +111,12 @@ int CMainDlg::RunListing(int request)
     // The callback hands over the titles as they come; the list shows them
     // sorted, in one step, once the statement is done.
     m_listResults->BeginAdding();
-    const int rc = Exec(request, CapRule::ListCap);
+    char* error = nullptr;
+    const int rc = Exec(request, CapRule::ListCap, &error);
     m_listResults->EndAdding();
+    // A failure is shown over the list as it stands: the rows before it.
+    if (error)
+        ReportSqlError(error);
     return rc;
 }
 
@@ -134,6 +138,22 @@ void CMainDlg::ShowFavouriteState()
         m_btnFavourite->setText(QStringLiteral(" "));
         m_btnFavourite->SetTooltip(QStringLiteral("Ajouter la blague aux préférées"), true);
     }
+}
+
+void CMainDlg::ShownText(const char* text, char* shown, std::size_t size)
+{
+    // CR LF and a lone CR become LF: the view counts any of them as one break.
+    std::size_t out = 0;
+    for (const char* in = text; *in != '\0' && out + 1 < size; ++in) {
+        if (*in == '\r') {
+            shown[out++] = '\n';
+            if (in[1] == '\n')
+                ++in;
+        } else {
+            shown[out++] = *in;
+        }
+    }
+    shown[out] = '\0';
 }
 
 void CMainDlg::OnTitleSelect()
@@ -158,7 +178,14 @@ void CMainDlg::OnTitleSelect()
     if (Exec(REQ_JOKE) != 0)
         return; // the view keeps the previous joke
 
-    m_richJoke->setPlainText(Text::FromCp1252(m_szJoke));
+    // The view shows the text with its line breaks as single characters, so
+    // that each byte of what it shows is one character of the view and byte
+    // offsets address the marks. Mail and clipboard keep m_szJoke as it is.
+    ShownText(m_szJoke, m_szShownJoke, sizeof m_szShownJoke);
+    // The new text takes the default format, whatever format the caret was
+    // left in (inside an earlier mark, say).
+    m_richJoke->setCurrentCharFormat(m_cfBase);
+    m_richJoke->setPlainText(Text::FromCp1252(m_szShownJoke));
     ShowFavouriteState();
     UpdateData(true);
     if (m_nMode != MODE_KEYWORD || m_szSearch[0] == '\0')
@@ -177,9 +204,9 @@ void CMainDlg::MarkSearchText()
     cursor.setCharFormat(m_cfBase); // drops the marks of an earlier display
 
     // Lower-case copies: only A-Z fold, every other byte stays as it is.
-    static char joke[sizeof m_szJoke];
+    static char joke[sizeof m_szShownJoke];
     char search[sizeof m_szSearch];
-    std::size_t n = Text::SafeCopy(joke, m_szJoke);
+    std::size_t n = Text::SafeCopy(joke, m_szShownJoke);
     for (std::size_t i = 0; i < n; ++i)
         joke[i] = Text::AsciiLower(joke[i]);
     const std::size_t length = Text::SafeCopy(search, m_szSearch);
