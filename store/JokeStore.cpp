@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* ColumnText(int columnCount, char** values, int column)
@@ -190,9 +192,14 @@ void CJokeStore::LoadJokeFile()
     if (!m_db)
         return;
     std::FILE* file = std::fopen(kDataFileName, "rb");
+    // A folder in the file's place opens but cannot be read: the same failure.
+    struct stat info = {};
+    if (file && (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))) {
+        std::fclose(file);
+        file = nullptr;
+    }
     if (!file) {
-        Text::SafeFormat(m_szMessage, sizeof m_szMessage, "Erreur ouverture fichier <%s>\n", kDataFileName);
-        AppMessageBox(BoxOwner(), m_szMessage, "Erreur", BoxIcon::Error);
+        ReportUnreadableDataFile();
         return;
     }
     QueryContext context{this, REQ_LOAD};
@@ -226,7 +233,18 @@ void CJokeStore::LoadJokeFile()
         else
             sqlite3_free(error);
     }
+    // A read that failed is no end of file: the user learns the file could
+    // not be read.
+    const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
+    if (readFailed)
+        ReportUnreadableDataFile();
+}
+
+void CJokeStore::ReportUnreadableDataFile()
+{
+    Text::SafeFormat(m_szMessage, sizeof m_szMessage, "Erreur ouverture fichier <%s>\n", kDataFileName);
+    AppMessageBox(BoxOwner(), m_szMessage, "Erreur", BoxIcon::Error);
 }
 
 void CJokeStore::ClearFavourites()

@@ -73,6 +73,8 @@ public:
 
     // Shows an engine error text in the "Erreur SQLite" box and releases it.
     void ReportSqlError(char* errorText);
+    // The "Erreur" box of a data file that cannot be opened or read.
+    void ReportUnreadableDataFile();
 
     // Favourite flags: cleared at start, re-marked from the saved list, collected
     // at exit into `saved` (kept unchanged when the collection fails).

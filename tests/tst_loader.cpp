@@ -23,6 +23,7 @@ QByteArray Record(const QByteArray& body, int skip = 0)
 }
 
 struct Loaded {
+    bool errorLook = true; // every box: error icon and an OK button
     int sqlBoxes = 0;
     int errorBoxes = 0;
     QStringList errorTexts;
@@ -45,7 +46,7 @@ Loaded Load(const QByteArray* image)
         if (box.caption == QLatin1String("Erreur"))
             loaded.errorTexts << box.text;
         if (box.icon != BoxIcon::Error || box.buttons != BoxButtons::Ok)
-            qWarning("a loader box without the error icon and OK button");
+            loaded.errorLook = false;
     }
     if (store.Scalar("SELECT count(*) FROM sqlite_master WHERE name = 't'") == "1")
         loaded.values = store.Scalar("SELECT coalesce(group_concat(v, ','), '') FROM (SELECT v FROM t ORDER BY rowid)");
@@ -116,6 +117,7 @@ private slots:
         QFETCH(int, errorBoxes);
         QFETCH(QByteArray, values);
         const Loaded loaded = Load(&image);
+        QVERIFY(loaded.errorLook);
         QCOMPARE(loaded.sqlBoxes, sqlBoxes);
         QCOMPARE(loaded.errorBoxes, errorBoxes);
         QCOMPARE(loaded.values, values);
@@ -126,6 +128,7 @@ private slots:
     void missingFile()
     {
         const Loaded loaded = Load(nullptr);
+        QVERIFY(loaded.errorLook);
         QCOMPARE(loaded.sqlBoxes, 0);
         QCOMPARE(loaded.errorTexts, QStringList{QStringLiteral("Erreur ouverture fichier <QuolibracLite.qlb>\n")});
     }
@@ -139,8 +142,10 @@ private slots:
         MemoryStore store;
         store.OpenDatabase();
         store.LoadJokeFile();
-        QVERIFY(boxes.Count(QStringLiteral("Erreur")) <= 1);
-        QCOMPARE(boxes.Count(QStringLiteral("Erreur SQLite")), 0);
+        QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Erreur")});
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Erreur ouverture fichier <QuolibracLite.qlb>\n"));
+        QCOMPARE(boxes.boxes[0].icon, BoxIcon::Error);
+        QCOMPARE(boxes.boxes[0].buttons, BoxButtons::Ok);
     }
 
     void randomBytesNeverHarm_data()

@@ -81,6 +81,9 @@ private slots:
     {
         Started s;
         QCOMPARE(s.dlg.windowTitle(), QStringLiteral("QuolibracLite 1.0"));
+        // The application's own window, not a dialog of another one.
+        QCOMPARE(s.dlg.windowType(), Qt::Window);
+        QVERIFY(!s.dlg.isModal());
         QVERIFY(!(s.dlg.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(s.dlg.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(s.dlg.minimumSize(), s.dlg.maximumSize()); // cannot be resized
@@ -142,30 +145,42 @@ private slots:
     void tabOrder_data()
     {
         QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("jokeShown");
         QTest::addColumn<QStringList>("stops");
         // The category box is hidden the way the keyword mode hides it.
-        QTest::newRow("keyword mode") << int(MODE_KEYWORD)
+        QTest::newRow("keyword mode") << int(MODE_KEYWORD) << false
             << QStringList{"IDC_MODE_KEYWORD", "IDC_SEARCH_TEXT", "IDC_SCOPE_TEXT", "IDC_RESULT_LIST",
                            "IDC_JOKE_VIEW", "IDC_PREFS", "IDC_WEB", "IDC_INFO", "IDC_THEME_PREV",
                            "IDC_THEME_NEXT", "IDC_MODE_KEYWORD"};
-        QTest::newRow("category mode") << int(MODE_CATEGORY)
+        QTest::newRow("category mode") << int(MODE_CATEGORY) << false
             << QStringList{"IDC_MODE_CATEGORY", "IDC_CATEGORY", "IDC_RESULT_LIST", "IDC_JOKE_VIEW",
                            "IDC_PREFS", "IDC_WEB", "IDC_INFO", "IDC_THEME_PREV", "IDC_THEME_NEXT",
                            "IDC_MODE_CATEGORY"};
+        // Once a joke is shown: "Préférée" comes after "Info".
+        QTest::newRow("keyword mode, joke shown") << int(MODE_KEYWORD) << true
+            << QStringList{"IDC_MODE_KEYWORD", "IDC_SEARCH_TEXT", "IDC_SCOPE_TEXT", "IDC_RESULT_LIST",
+                           "IDC_JOKE_VIEW", "IDC_PREFS", "IDC_MAIL", "IDC_CLIPBOARD", "IDC_WEB", "IDC_INFO",
+                           "IDC_FAVOURITE", "IDC_THEME_PREV", "IDC_THEME_NEXT", "IDC_MODE_KEYWORD"};
+        QTest::newRow("favourites mode, joke shown") << int(MODE_FAVOURITES) << true
+            << QStringList{"IDC_MODE_FAVOURITES", "IDC_RESULT_LIST", "IDC_JOKE_VIEW", "IDC_PREFS", "IDC_MAIL",
+                           "IDC_CLIPBOARD", "IDC_WEB", "IDC_INFO", "IDC_FAVOURITE", "IDC_THEME_PREV",
+                           "IDC_THEME_NEXT", "IDC_MODE_FAVOURITES"};
     }
     void tabOrder()
     {
         QFETCH(int, mode);
+        QFETCH(bool, jokeShown);
         QFETCH(QStringList, stops);
         Started s;
-        s.dlg.m_nMode = mode;
-        s.dlg.UpdateData(false);
-        const bool keyword = mode == MODE_KEYWORD;
-        s.Item(IDC_SEARCH_TEXT)->setVisible(keyword);
-        s.Item(IDC_CATEGORY)->setVisible(!keyword);
-        for (int id : {IDC_SCOPE_TITLE, IDC_SCOPE_TEXT, IDC_SCOPE_BOTH})
-            s.Item(id)->setVisible(keyword);
-        s.dlg.GetDlgItem(mode == MODE_KEYWORD ? IDC_MODE_KEYWORD : IDC_MODE_CATEGORY)->setFocus();
+        const int modeIds[] = {IDC_MODE_KEYWORD, IDC_MODE_CATEGORY, IDC_MODE_FAVOURITES};
+        QTest::mouseClick(s.Item(modeIds[mode]), Qt::LeftButton); // the mode's own layout
+        if (jokeShown) {
+            auto* list = s.Item<CSortedListBox>(IDC_RESULT_LIST);
+            list->AddString(QStringLiteral("Une blague"));
+            list->SetCurSel(0);
+            QVERIFY(s.Item(IDC_MAIL)->isEnabled());
+        }
+        s.dlg.GetDlgItem(modeIds[mode])->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < stops.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -6,6 +6,7 @@
 #include "tools/Packer.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -139,6 +140,61 @@ private slots:
         QVERIFY(Packer::Unpack(image, QL_DATA_KEY, records));
         QVERIFY(!Packer::Unpack(image.left(image.size() - 1), QL_DATA_KEY, records));
         QVERIFY(!Packer::Unpack(image + "\x01", QL_DATA_KEY, records));
+    }
+
+    void packerToolTakesTheKeyAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("keyFile");
+        QTest::addColumn<QByteArray>("key");
+        const QByteArray blanks = " a key with blanks at both ends ";
+        QTest::newRow("blanks at the ends") << blanks << blanks;
+        QTest::newRow("final line break") << blanks + "\n" << blanks;
+        QTest::newRow("final CR LF") << blanks + "\r\n" << blanks;
+        QTest::newRow("symbols") << QByteArray("!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~") << QByteArray("!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~");
+    }
+    void packerToolTakesTheKeyAsWritten()
+    {
+        QFETCH(QByteArray, keyFile);
+        QFETCH(QByteArray, key);
+        QCOMPARE(key.size(), 32);
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("key"), keyFile);
+        const QByteArray source = "CREATE TABLE t(v);\nINSERT INTO t VALUES ('\xC3\xA9t\xC3\xA9');\n";
+        dir.Write(QStringLiteral("source.sql"), source);
+        QProcess packer;
+        packer.start(QStringLiteral(QL_TEST_PACKER), {QStringLiteral("--key-file"), QStringLiteral("key"),
+                                                       QStringLiteral("source.sql"), QStringLiteral("out.qlb")});
+        QVERIFY(packer.waitForFinished(30000));
+        QCOMPARE(packer.exitCode(), 0);
+        std::vector<QByteArray> records;
+        QVERIFY(Packer::Unpack(ReadFile(QStringLiteral("out.qlb")), key, records));
+        QCOMPARE(Concat(records), QByteArray("CREATE TABLE t(v);\nINSERT INTO t VALUES ('\xE9t\xE9');"));
+    }
+
+    void packerToolRefusesBadInput_data()
+    {
+        QTest::addColumn<QByteArray>("keyFile");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short key") << QByteArray("short") << QByteArray("SELECT 1;") << QStringLiteral("32 characters");
+        QTest::newRow("character outside the code page")
+            << QByteArray(32, 'k') << QByteArray("SELECT 1;\nSELECT '\xE2\x98\x83';\n") << QStringLiteral("source.sql:2:");
+    }
+    void packerToolRefusesBadInput()
+    {
+        QFETCH(QByteArray, keyFile);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, message);
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("key"), keyFile);
+        dir.Write(QStringLiteral("source.sql"), source);
+        QProcess packer;
+        packer.start(QStringLiteral(QL_TEST_PACKER), {QStringLiteral("--key-file"), QStringLiteral("key"),
+                                                       QStringLiteral("source.sql"), QStringLiteral("out.qlb")});
+        QVERIFY(packer.waitForFinished(30000));
+        QVERIFY(packer.exitCode() != 0);
+        QVERIFY2(QString::fromLocal8Bit(packer.readAllStandardError()).contains(message), qPrintable(message));
+        QVERIFY(!QFile::exists(QStringLiteral("out.qlb")));
     }
 
     void shippedFileReadsBackToTheSource()

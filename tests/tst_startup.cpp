@@ -112,6 +112,10 @@ private slots:
         QCOMPARE(boxes.boxes.front().caption, QStringLiteral("Erreur"));
         QCOMPARE(boxes.boxes.front().text, QStringLiteral("Erreur ouverture fichier <QuolibracLite.qlb>\n"));
         QCOMPARE(boxes.boxes.front().owner, static_cast<QWidget*>(&dlg));
+        for (const BoxRequest& box : boxes.boxes) {
+            QCOMPARE(box.icon, BoxIcon::Error);
+            QCOMPARE(box.buttons, BoxButtons::Ok);
+        }
         // The start-up queries then fail on the empty database, each with its box.
         for (std::size_t i = 1; i < boxes.boxes.size(); ++i)
             QCOMPARE(boxes.boxes[i].caption, QStringLiteral("Erreur SQLite"));

@@ -37,7 +37,10 @@ int main(int argc, char* argv[])
     QByteArray key;
     if (!ReadAll(argv[2], key))
         return 1;
-    key = key.trimmed();
+    // The key is the file's bytes; a final line break is not part of it
+    // (blanks are: a key may begin or end with one).
+    if (key.endsWith('\n'))
+        key.chop(key.endsWith("\r\n") ? 2 : 1);
     if (key.size() != 32) {
         std::fprintf(stderr, "qlbpack: the key must be 32 characters, not %d\n", int(key.size()));
         return 1;

@@ -74,16 +74,19 @@ void WriteRadioGroup(QButtonGroup* group, int position)
     group->setExclusive(exclusive);
 }
 
-void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int cx, int cy, bool minimizeBox)
+void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int cx, int cy, Frame frame)
 {
     dialog->setWindowTitle(caption);
     dialog->setObjectName(QString::fromLatin1(idName));
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minimizeBox)
-        flags |= Qt::WindowMinimizeButtonHint;
-    dialog->setWindowFlags(flags);
-    dialog->setModal(true);
+    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+    if (frame == Frame::ApplicationWindow) {
+        dialog->setWindowFlags(Qt::Window | common | Qt::WindowMinimizeButtonHint);
+        dialog->setModal(false);
+    } else {
+        dialog->setWindowFlags(Qt::Dialog | common);
+        dialog->setModal(true);
+    }
     dialog->setFont(TemplateFont());
     dialog->setFixedSize(Units(dialog->font()).Size(cx, cy));
 }

@@ -47,10 +47,12 @@ int ReadRadioGroup(const QButtonGroup* group);
 void WriteRadioGroup(QButtonGroup* group, int position);
 
 // The frame every dialog of the program shares: its caption and id name, a
-// title bar with a close box (and a minimise box when asked), the template
-// font, and a fixed size given in dialog units.
+// title bar with a close box, the template font, and a fixed size given in
+// dialog units. A secondary dialog is a modal dialog; the application's own
+// window is a top-level window with a minimise box and its own task bar entry.
+enum class Frame { SecondaryDialog, ApplicationWindow };
 void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int cx, int cy,
-                bool minimizeBox = false);
+                Frame frame = Frame::SecondaryDialog);
 
 // A dialog's controls by id: each carries its id name as objectName.
 struct ControlName {

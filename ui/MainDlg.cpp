@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,8 +85,8 @@ CMainDlg::CMainDlg(QWidget* parent)
     : QDialog(parent)
 {
     // Title bar, system menu and minimise box; no maximise box, no sizing.
-    Dialog::SetupFrame(this, QStringLiteral("QuolibracLite 1.0"), "IDD_MAIN", 596, 380, true);
-    setModal(false); // the program's own window: nothing lies under it
+    Dialog::SetupFrame(this, QStringLiteral("QuolibracLite 1.0"), "IDD_MAIN", 596, 380,
+                       Dialog::Frame::ApplicationWindow);
     CreateControls();
     DoDataExchange();
     ConnectHandlers();
@@ -286,7 +287,14 @@ void CMainDlg::SetupButtons()
 int CMainDlg::DoModal()
 {
     OnInitDialog();
-    return exec();
+    // Run until the window ends, as a modal dialog would, but shown as the
+    // application's own window (QDialog::exec would mark it modal and
+    // transient, and some desktops then give it no task bar entry).
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    loop.exec();
+    return result();
 }
 
 bool CMainDlg::OnInitDialog()
