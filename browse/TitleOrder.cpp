@@ -75,9 +75,9 @@ CharWeight WeightOf(QChar c)
     return weight;
 }
 
-// The weights of every character the collection can hold (Windows-1252
-// reaches up to U+2122), worked out once.
-constexpr char16_t kTableEnd = 0x2200;
+// The weights of the Latin-1 characters, worked out once; the few others
+// (the rest of Windows-1252 among them) are worked out when met.
+constexpr char16_t kTableEnd = 0x100;
 
 const CharWeight& WeightOfChar(QChar c)
 {
@@ -89,7 +89,7 @@ const CharWeight& WeightOfChar(QChar c)
     }();
     if (c.unicode() < kTableEnd)
         return table[c.unicode()];
-    thread_local CharWeight other;
+    thread_local CharWeight other; // valid until the next call for such a character
     other = WeightOf(c);
     return other;
 }
@@ -257,31 +257,6 @@ int TieBreak(const QByteArray& a, const QByteArray& b)
     return TieBreak(Text::FromCp1252(a), Text::FromCp1252(b));
 }
 
-// Stable sort with each text's key made once.
-template <typename Texts>
-void SortTexts(Texts& texts)
-{
-    const std::size_t n = std::size_t(texts.size());
-    if (n < 2)
-        return;
-    std::vector<Key> keys;
-    keys.reserve(n);
-    std::vector<std::size_t> rows(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        keys.push_back(MakeKey(texts[qsizetype(i)]));
-        rows[i] = i;
-    }
-    std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
-        const int primary = CompareKeys(keys[a], keys[b]);
-        return primary != 0 ? primary < 0 : TieBreak(texts[qsizetype(a)], texts[qsizetype(b)]) < 0;
-    });
-    Texts sorted;
-    sorted.reserve(texts.size());
-    for (const std::size_t i : rows)
-        sorted.push_back(std::move(texts[qsizetype(i)]));
-    texts.swap(sorted);
-}
-
 } // namespace
 
 int Compare(const QString& a, const QString& b)
@@ -294,11 +269,6 @@ int CompareCp1252(const QByteArray& a, const QByteArray& b)
 {
     const int primary = ComparePrimary(a, b);
     return primary != 0 ? primary : TieBreak(a, b);
-}
-
-void Sort(QStringList& texts)
-{
-    SortTexts(texts);
 }
 
 void SortCp1252(std::vector<QByteArray>& texts)

@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 namespace TitleOrder {
@@ -17,9 +16,7 @@ int Compare(const QString& a, const QString& b);
 // The same for texts in the program's single-byte code page.
 int CompareCp1252(const QByteArray& a, const QByteArray& b);
 
-// Sort in that order, keeping equal texts in their order; each text's key is
-// made once.
-void Sort(QStringList& texts);
+// Sorts single-byte texts in that order, keeping equal ones in their order.
 void SortCp1252(std::vector<QByteArray>& texts);
 
 } // namespace TitleOrder

@@ -11,24 +11,6 @@
 #include <string>
 
 namespace {
-// Leading blanks, an optional sign, digits; anything else reads as 0.
-int ParseInt(const std::string& piece)
-{
-    std::size_t i = 0;
-    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-'))
-        negative = piece[i++] == '-';
-    long long value = 0;
-    while (i < piece.size() && piece[i] >= '0' && piece[i] <= '9') {
-        value = value * 10 + (piece[i++] - '0');
-        if (value > 0x7FFFFFFF)
-            value = 0x7FFFFFFF;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
 int ScreenDpi()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -104,13 +86,13 @@ CFontRecord CFontRecord::Parse(const char* text)
     if (!pieces.empty())
         Text::SafeCopy(record.m_szFaceName, pieces[0].c_str());
     if (pieces.size() > 1)
-        record.m_nWeight = ParseInt(pieces[1]);
+        record.m_nWeight = Text::LeadingInt(pieces[1].c_str());
     if (pieces.size() > 2)
-        record.m_bItalic = static_cast<unsigned char>(ParseInt(pieces[2]));
+        record.m_bItalic = static_cast<unsigned char>(Text::LeadingInt(pieces[2].c_str()));
     if (pieces.size() > 3)
-        record.m_nHeight = ParseInt(pieces[3]);
+        record.m_nHeight = Text::LeadingInt(pieces[3].c_str());
     if (pieces.size() > 4)
-        record.m_nCharSet = static_cast<unsigned char>(ParseInt(pieces[4]));
+        record.m_nCharSet = static_cast<unsigned char>(Text::LeadingInt(pieces[4].c_str()));
     return record;
 }
 

@@ -7,7 +7,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -20,26 +19,6 @@ const char* ColumnText(int columnCount, char** values, int column)
     if (column >= columnCount || !values || !values[column])
         return nullptr;
     return values[column];
-}
-
-// Decimal number at the start of a text, 0 when there is none; saturates
-// instead of overflowing.
-int LeadingInt(const char* text)
-{
-    if (!text)
-        return 0;
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-')
-        negative = *text++ == '-';
-    long long value = 0;
-    while (*text >= '0' && *text <= '9') {
-        value = value * 10 + (*text++ - '0');
-        if (value > INT32_MAX)
-            return negative ? INT32_MIN : INT32_MAX;
-    }
-    return static_cast<int>(negative ? -value : value);
 }
 
 void ListRow(CJokeStore& owner, const char* title, int& result)
@@ -111,7 +90,7 @@ int QueryCallback(void* context, int columnCount, char** values, char** /*column
         break;
     }
     case REQ_COUNT:
-        owner.m_nJokeCount = LeadingInt(ColumnText(columnCount, values, 0));
+        owner.m_nJokeCount = Text::LeadingInt(ColumnText(columnCount, values, 0));
         break;
     case REQ_LAST_UPDATE:
         LastUpdateRow(owner, ColumnText(columnCount, values, 0));

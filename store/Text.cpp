@@ -127,4 +127,39 @@ char AsciiLower(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+int LeadingInt(const char* text)
+{
+    if (!text)
+        return 0;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
+    long long value = 0;
+    while (*text >= '0' && *text <= '9') {
+        value = value * 10 + (*text++ - '0');
+        if (value > 0x7FFFFFFF)
+            value = 0x7FFFFFFF;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+void SingleLineBreaks(const char* text, char* out, std::size_t size)
+{
+    if (!out || size == 0)
+        return;
+    std::size_t n = 0;
+    for (const char* in = text ? text : ""; *in != '\0' && n + 1 < size; ++in) {
+        if (*in == '\r') {
+            out[n++] = '\n';
+            if (in[1] == '\n')
+                ++in;
+        } else {
+            out[n++] = *in;
+        }
+    }
+    out[n] = '\0';
+}
+
 } // namespace Text

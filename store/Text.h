@@ -47,4 +47,12 @@ template <std::size_t N> std::size_t SafeCopy(char (&dst)[N], const QString& src
 // Lower-cases the ASCII letters A-Z only; every other byte stays as it is.
 char AsciiLower(char c);
 
+// The decimal number at the start of a text: blanks skipped, an optional sign,
+// then digits; 0 when there is none. Its size is capped at 2147483647 either
+// way instead of overflowing.
+int LeadingInt(const char* text);
+
+// Copies text with each CR LF and each lone CR made one LF (cut to `size`).
+void SingleLineBreaks(const char* text, char* out, std::size_t size);
+
 } // namespace Text

@@ -113,3 +113,40 @@ bool DropFileAccessOverride();
 
 // A file's whole content ("" when missing).
 QByteArray FileBytes(const QString& path);
+
+// The main window started in a fresh working folder on a collection, shown,
+// with every message box recorded; and what tests do with it, as a user would.
+#include "ui/MainDlg.h"
+
+class CSortedListBox;
+class QLineEdit;
+class QTextEdit;
+
+class MainWindow {
+public:
+    enum class Data { None, Starter }; // no data file, or the packed starter collection
+    explicit MainWindow(const Collection& collection, const QByteArray& ini = {},
+                        BoxAnswer answer = BoxAnswer::Ok);
+    explicit MainWindow(Data data);
+
+    BoxRecorder boxes;
+    TempWorkDir dir;
+    CMainDlg dlg;
+
+    template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg.GetDlgItem(id)); }
+    QLineEdit* Search();
+    CSortedListBox* List();
+    QTextEdit* View();
+    QString Info();          // the search status line
+    QStringList Titles();    // the result list, in its order
+    void Type(const QString& text); // key presses in the emptied search field
+    void Click(int id);
+    void ChooseCategory(const QString& name);
+    void Select(const QString& title);
+
+private:
+    void Start();
+};
+
+// Positions of the view's text shown bold and red.
+QList<int> MarkedPositions(QTextEdit* view);

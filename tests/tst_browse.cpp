@@ -21,78 +21,7 @@
 #include <sqlite3.h>
 
 namespace {
-struct Window {
-    BoxRecorder boxes;
-    TempWorkDir dir;
-    CMainDlg dlg;
-    explicit Window(const Collection& collection)
-    {
-        collection.Install(dir);
-        Start();
-    }
-    explicit Window(bool starterCollection)
-    {
-        if (starterCollection)
-            QFile::copy(QStringLiteral(QL_TEST_DATA_FILE), dir.Path() + QStringLiteral("/QuolibracLite.qlb"));
-        Start();
-    }
-    void Start()
-    {
-        dlg.OnInitDialog();
-        dlg.show();
-        if (!QTest::qWaitForWindowExposed(&dlg))
-            qFatal("window not exposed");
-    }
-    template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg.GetDlgItem(id)); }
-    QLineEdit* Search() { return Item<QLineEdit>(IDC_SEARCH_TEXT); }
-    CSortedListBox* List() { return Item<CSortedListBox>(IDC_RESULT_LIST); }
-    QString Info() { return Item<QLabel>(IDC_SEARCH_INFO)->text(); }
-    QStringList Titles()
-    {
-        QStringList titles;
-        for (int i = 0; i < List()->count(); ++i)
-            titles << List()->Text(i);
-        return titles;
-    }
-    // Types each character as a key press, accented letters included.
-    void Type(const QString& text)
-    {
-        Search()->clear();
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, Search(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-    void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton); }
-    void ChooseCategory(const QString& name)
-    {
-        auto* combo = Item<QComboBox>(IDC_CATEGORY);
-        const int index = combo->findText(name);
-        QVERIFY2(index >= 0, qPrintable(name));
-        combo->setCurrentIndex(index);
-        emit combo->activated(index); // what a choice in the drop-down sends
-    }
-    void Select(const QString& title)
-    {
-        const int row = List()->FindString(title);
-        QVERIFY2(row >= 0, qPrintable(title));
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->ItemRect(row).center());
-    }
-    QTextEdit* View() { return Item<QTextEdit>(IDC_JOKE_VIEW); }
-};
-
-// Positions of the view's text shown bold and red.
-QList<int> MarkedPositions(QTextEdit* view)
-{
-    QList<int> marked;
-    QTextCursor cursor(view->document());
-    const int end = view->document()->characterCount() - 1;
-    for (int position = 0; position < end; ++position) {
-        cursor.setPosition(position + 1); // the format of the character before
-        const QTextCharFormat format = cursor.charFormat();
-        if (format.fontWeight() >= QFont::Bold && format.foreground().color() == QColor(255, 0, 0))
-            marked << position;
-    }
-    return marked;
-}
+using Window = MainWindow;
 
 QList<int> Range(int from, int length)
 {
@@ -593,7 +522,7 @@ private slots:
 
     void withoutDataFile()
     {
-        Window w(false);
+        Window w(MainWindow::Data::None);
         QCOMPARE(w.Info(), QStringLiteral("Aucune blague trouvée contenant 'aujou'"));
         QCOMPARE(w.boxes.Count(QStringLiteral("Erreur")), 1);
         const int boxesBefore = int(w.boxes.boxes.size());
@@ -621,7 +550,7 @@ private slots:
 
     void firstStartOnTheStarterCollection()
     {
-        Window w(true);
+        Window w(MainWindow::Data::Starter);
         QCOMPARE(w.Search()->text(), QStringLiteral("aujou"));
         QCOMPARE(w.Search()->selectedText(), QStringLiteral("aujou"));
         QVERIFY(w.Search()->hasFocus());
@@ -652,7 +581,7 @@ private slots:
 
     void starterCollectionShowsTheCap()
     {
-        Window w(true);
+        Window w(MainWindow::Data::Starter);
         w.Type(QStringLiteral("pour"));
         QCOMPARE(w.List()->count(), 50);
         QCOMPARE(w.Info(), QStringLiteral("50 premières blagues contenant 'pour'"));

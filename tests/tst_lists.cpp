@@ -16,6 +16,13 @@ QStringList Texts(const CSortedListBox& list)
     return texts;
 }
 
+// A stable sort of Unicode texts by the title order.
+void SortByCompare(QStringList& texts)
+{
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString& a, const QString& b) { return TitleOrder::Compare(a, b) < 0; });
+}
+
 const QStringList kSorted{"", " espace", "!", "2 ans", "10 ans", "100 ans", "abricot", "Âne", "Banane",
                           "Ecole", "École", "Ecureuil", "élan", "Œuf", "Ours", "zèbre", "Zoo"};
 } // namespace
@@ -23,17 +30,23 @@ const QStringList kSorted{"", " espace", "!", "2 ans", "10 ans", "100 ans", "abr
 class TestLists : public QObject {
     Q_OBJECT
 private slots:
-    void sortAgreesWithCompare()
+    void sortsInTheExpectedOrder()
     {
         for (quint32 seed = 1; seed <= 20; ++seed) {
             QStringList shuffled = kSorted;
             QRandomGenerator random(seed);
             std::shuffle(shuffled.begin(), shuffled.end(), random);
-            QStringList sorted = shuffled;
-            TitleOrder::Sort(sorted);
+            // The list's own sort, on the single-byte titles.
+            std::vector<QByteArray> bytes;
+            for (const QString& text : shuffled)
+                bytes.push_back(Text::ToCp1252(text));
+            TitleOrder::SortCp1252(bytes);
+            QStringList sorted;
+            for (const QByteArray& text : bytes)
+                sorted << Text::FromCp1252(text);
             QCOMPARE(sorted, kSorted);
-            std::stable_sort(shuffled.begin(), shuffled.end(),
-                             [](const QString& a, const QString& b) { return TitleOrder::Compare(a, b) < 0; });
+            // And pair by pair.
+            SortByCompare(shuffled);
             QCOMPARE(shuffled, kSorted);
         }
     }
@@ -64,7 +77,7 @@ private slots:
             bytes.push_back(Text::ToCp1252(text));
         TitleOrder::SortCp1252(bytes);
         QStringList sorted = texts;
-        TitleOrder::Sort(sorted);
+        SortByCompare(sorted);
         for (std::size_t i = 0; i < bytes.size(); ++i)
             QCOMPARE(Text::FromCp1252(bytes[i]), sorted[qsizetype(i)]);
     }
@@ -105,7 +118,7 @@ private slots:
             list.EndAdding();
         }
         QStringList expected = already + added;
-        TitleOrder::Sort(expected);
+        SortByCompare(expected);
         QCOMPARE(Texts(list), expected);
         QCOMPARE(list.count(), expected.size());
     }

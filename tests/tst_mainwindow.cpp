@@ -23,20 +23,11 @@
 
 namespace {
 // The window started on the starter collection, shown.
-struct Started {
-    BoxRecorder boxes;
-    TempWorkDir dir;
-    CMainDlg dlg;
+struct Started : MainWindow {
     Started()
+        : MainWindow(Data::Starter)
     {
-        if (!QFile::copy(QStringLiteral(QL_TEST_DATA_FILE), dir.Path() + QStringLiteral("/QuolibracLite.qlb")))
-            qFatal("cannot install the collection");
-        dlg.OnInitDialog();
-        dlg.show();
-        if (!QTest::qWaitForWindowExposed(&dlg))
-            qFatal("window not exposed");
     }
-    template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg.GetDlgItem(id)); }
 };
 
 // Answers the next modal dialog that opens by closing it; records its title.

@@ -156,39 +156,13 @@ struct Prefs {
 
 // The main window, started on a collection and a settings file
 // of the test's own.
-struct Window {
-    BoxRecorder boxes{BoxAnswer::No};
-    TempWorkDir dir;
-    CMainDlg dlg;
+struct Window : MainWindow {
+    // "&Raz préférences" questions are answered No unless a test says so.
     explicit Window(const Collection& collection, const QByteArray& ini = {})
+        : MainWindow(collection, ini, BoxAnswer::No)
     {
-        collection.Install(dir);
-        if (!ini.isEmpty())
-            dir.Write(kIni, ini);
-        dlg.OnInitDialog();
-        dlg.show();
-        if (!QTest::qWaitForWindowExposed(&dlg))
-            qFatal("window not exposed");
     }
-    template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg.GetDlgItem(id)); }
-    CSortedListBox* List() { return Item<CSortedListBox>(IDC_RESULT_LIST); }
-    QTextEdit* View() { return Item<QTextEdit>(IDC_JOKE_VIEW); }
     QString IniPath() const { return QDir(dir.Path()).filePath(kIni); }
-    void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton); }
-    void ChooseCategory(const QString& name)
-    {
-        auto* combo = Item<QComboBox>(IDC_CATEGORY);
-        const int index = combo->findText(name);
-        QVERIFY2(index >= 0, qPrintable(name));
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    void Select(const QString& title)
-    {
-        const int row = List()->FindString(title);
-        QVERIFY2(row >= 0, qPrintable(title));
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->ItemRect(row).center());
-    }
     // Clicks "Préf." and lets `drive` work the dialog while it runs modally.
     // Answers whether the dialog ran.
     bool Preferences(const std::function<void(CPreferencesDlg&)>& drive)
@@ -205,21 +179,6 @@ struct Window {
 
 void ClickIn(CPreferencesDlg& dlg, int id) { QTest::mouseClick(dlg.GetDlgItem(id), Qt::LeftButton); }
 QLineEdit* EditIn(CPreferencesDlg& dlg, int id) { return static_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
-
-// Positions of the view's text shown bold and red.
-QList<int> MarkedPositions(QTextEdit* view)
-{
-    QList<int> marked;
-    QTextCursor cursor(view->document());
-    const int end = view->document()->characterCount() - 1;
-    for (int position = 0; position < end; ++position) {
-        cursor.setPosition(position + 1); // the format of the character before
-        const QTextCharFormat format = cursor.charFormat();
-        if (format.fontWeight() >= QFont::Bold && format.foreground().color() == QColor(255, 0, 0))
-            marked << position;
-    }
-    return marked;
-}
 
 // The fonts the view's characters are drawn in, as "family/pixel size", one
 // entry per distinct font.

@@ -50,11 +50,6 @@ SourceFacts ReadSource()
     return facts;
 }
 
-void InstallCollection(const TempWorkDir& dir)
-{
-    QVERIFY(QFile::copy(QStringLiteral(QL_TEST_DATA_FILE), dir.Path() + QStringLiteral("/QuolibracLite.qlb")));
-}
-
 QString BaseInfo(const CMainDlg& dlg)
 {
     return static_cast<QLabel*>(dlg.GetDlgItem(IDC_BASE_INFO))->text();
@@ -68,11 +63,9 @@ private slots:
     {
         const SourceFacts facts = ReadSource();
         QVERIFY(facts.count.toInt() >= 60);
-        BoxRecorder boxes;
-        TempWorkDir dir;
-        InstallCollection(dir);
-        CMainDlg dlg;
-        dlg.OnInitDialog();
+        MainWindow window(MainWindow::Data::Starter);
+        const BoxRecorder& boxes = window.boxes;
+        CMainDlg& dlg = window.dlg;
         QVERIFY2(boxes.boxes.empty(), qPrintable(boxes.Captions().join(',')));
         QCOMPARE(BaseInfo(dlg), QStringLiteral("%1 blagues dans la base de données (dernière mise à jour le %2)")
                                     .arg(facts.count, facts.lastUpdate));
@@ -137,13 +130,8 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, closes);
-        BoxRecorder boxes;
-        TempWorkDir dir;
-        InstallCollection(dir);
-        CMainDlg dlg;
-        dlg.OnInitDialog();
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        MainWindow window(MainWindow::Data::Starter);
+        CMainDlg& dlg = window.dlg;
         auto* search = static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_SEARCH_TEXT));
         search->setFocus();
         QTest::keyClick(search, Qt::Key(key));
@@ -154,13 +142,8 @@ private slots:
 
     void closeBoxCloses()
     {
-        BoxRecorder boxes;
-        TempWorkDir dir;
-        InstallCollection(dir);
-        CMainDlg dlg;
-        dlg.OnInitDialog();
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        MainWindow window(MainWindow::Data::Starter);
+        CMainDlg& dlg = window.dlg;
         QVERIFY(dlg.close());
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));

@@ -29,8 +29,6 @@ public:
     int Y(int dlu) const;
     QRect Rect(int x, int y, int cx, int cy) const;
     QSize Size(int cx, int cy) const;
-    int BaseWidth() const { return m_baseX; }
-    int BaseHeight() const { return m_baseY; }
 
 private:
     int m_baseX;

@@ -84,7 +84,6 @@ public:
     char m_szTitle[128] = {};
     // m_szJoke as the view shows it (line breaks as single characters).
     char m_szShownJoke[20480] = {};
-    static void ShownText(const char* text, char* shown, std::size_t size);
 
     QLabel* m_staticThemeName = nullptr;
     QTextEdit* m_richJoke = nullptr;

@@ -140,22 +140,6 @@ void CMainDlg::ShowFavouriteState()
     }
 }
 
-void CMainDlg::ShownText(const char* text, char* shown, std::size_t size)
-{
-    // CR LF and a lone CR become LF: the view counts any of them as one break.
-    std::size_t out = 0;
-    for (const char* in = text; *in != '\0' && out + 1 < size; ++in) {
-        if (*in == '\r') {
-            shown[out++] = '\n';
-            if (in[1] == '\n')
-                ++in;
-        } else {
-            shown[out++] = *in;
-        }
-    }
-    shown[out] = '\0';
-}
-
 void CMainDlg::OnTitleSelect()
 {
     const int selected = m_listResults->GetCurSel();
@@ -181,7 +165,7 @@ void CMainDlg::OnTitleSelect()
     // The view shows the text with its line breaks as single characters, so
     // that each byte of what it shows is one character of the view and byte
     // offsets address the marks. Mail and clipboard keep m_szJoke as it is.
-    ShownText(m_szJoke, m_szShownJoke, sizeof m_szShownJoke);
+    Text::SingleLineBreaks(m_szJoke, m_szShownJoke, sizeof m_szShownJoke);
     // The new text takes the default format, whatever format the caret was
     // left in (inside an earlier mark, say).
     m_richJoke->setCurrentCharFormat(m_cfBase);
