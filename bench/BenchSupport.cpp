@@ -1,7 +1,7 @@
 #include "bench/BenchSupport.h"
 
 #include "BuildConfig.h"
-#include "app/MessageBox.h"
+#include "platform/MessageBox.h"
 #include "store/JokeStore.h"
 #include "tools/Packer.h"
 
@@ -94,10 +94,15 @@ Arguments ReadArguments(int argc, char** argv, const char* usage, int fewestRuns
 
 void RecordBoxes()
 {
-    SetBoxAnswerer([](const BoxRequest& request) {
+    Platform::MessageBox().Replace([](const BoxRequest& request) {
         Boxes().push_back(request.caption.toStdString() + ": " + request.text.toStdString());
         return BoxAnswer::Ok;
     });
+}
+
+void RecordMessage(const char* caption, const char* text)
+{
+    Boxes().push_back(std::string(caption) + ": " + text);
 }
 
 void FailOnBoxes(const char* program, const char* when)

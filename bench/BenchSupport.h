@@ -44,6 +44,8 @@ Arguments ReadArguments(int argc, char** argv, const char* usage, int fewestRuns
 // Installs a message-box answerer that shows nothing: it records each box as
 // "caption: text" and answers Ok.
 void RecordBoxes();
+// Records a message that a store without window reports, as a box would be.
+void RecordMessage(const char* caption, const char* text);
 
 // Fails when any box has been recorded, naming `when` and the first few boxes:
 // a box means the code under measure went wrong.

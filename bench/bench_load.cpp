@@ -51,6 +51,7 @@ public:
     int ResultCount() const override { return 0; }
     void AddResult(const char*) override {}
     void AddKeyword(const char*) override {}
+    void ReportMessage(const StoreMessage& message) override { Bench::RecordMessage(message.caption, message.text); }
 };
 
 [[noreturn]] void Fail(const std::string& what)

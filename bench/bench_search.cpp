@@ -32,7 +32,7 @@
 // each peak RSS figure belongs to that size alone.
 #include "bench/BenchSupport.h"
 #include "bench/Synthetic.h"
-#include "store/Text.h"
+#include "base/Text.h"
 #include "ui/MainDlg.h"
 #include "ui/SortedListBox.h"
 

@@ -1,6 +1,7 @@
 #include "browse/Queries.h"
 
-#include "store/Text.h"
+#include "base/Text.h"
+#include "store/JokeStore.h"
 
 #include <sqlite3.h>
 
@@ -87,11 +88,11 @@ QString ListingReport(Listing listing, int rc, bool more, int count, const QStri
     if (rc == SQLITE_ABORT && more) {
         switch (listing) {
         case Listing::TextSearch:
-            return QStringLiteral("%1 premières blagues contenant '%2'").arg(50).arg(search);
+            return QStringLiteral("%1 premières blagues contenant '%2'").arg(kMaxListed).arg(search);
         case Listing::Category:
-            return QStringLiteral("%1 premières blagues de la catégorie").arg(50);
+            return QStringLiteral("%1 premières blagues de la catégorie").arg(kMaxListed);
         case Listing::Favourites:
-            return QStringLiteral("%1 premières blagues préférées").arg(50);
+            return QStringLiteral("%1 premières blagues préférées").arg(kMaxListed);
         }
     }
     switch (listing) {

@@ -1,6 +1,6 @@
 #include "browse/TitleOrder.h"
 
-#include "store/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <cstring>

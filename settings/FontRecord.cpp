@@ -1,6 +1,6 @@
 #include "settings/FontRecord.h"
 
-#include "store/Text.h"
+#include "base/Text.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

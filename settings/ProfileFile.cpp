@@ -1,6 +1,6 @@
 #include "settings/ProfileFile.h"
 
-#include "store/Text.h"
+#include "base/Text.h"
 
 #include <QByteArray>
 #include <QFile>

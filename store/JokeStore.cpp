@@ -1,9 +1,8 @@
 #include "store/JokeStore.h"
 
 #include "BuildConfig.h"
-#include "app/MessageBox.h"
-#include "store/Rc4.h"
-#include "store/Text.h"
+#include "base/Rc4.h"
+#include "base/Text.h"
 
 #include <sqlite3.h>
 
@@ -118,8 +117,7 @@ void CJokeStore::OpenDatabase()
 {
     m_db = nullptr;
     if (sqlite3_open(":memory:", &m_db) != SQLITE_OK) {
-        AppMessageBox(BoxOwner(), m_db ? sqlite3_errmsg(m_db) : "out of memory", "Erreur SQLite",
-                      BoxIcon::Error);
+        ReportMessage({"Erreur SQLite", m_db ? sqlite3_errmsg(m_db) : "out of memory", MessageIcon::Error});
         sqlite3_close(m_db);
         m_db = nullptr;
     }
@@ -135,11 +133,11 @@ void CJokeStore::CloseDatabase()
 
 void CJokeStore::ReportSqlError(char* errorText)
 {
-    AppMessageBox(BoxOwner(), errorText ? errorText : "", "Erreur SQLite", BoxIcon::Error);
+    ReportMessage({"Erreur SQLite", errorText ? errorText : "", MessageIcon::Error});
     sqlite3_free(errorText);
 }
 
-int CJokeStore::Exec(int request, CapRule capStops, char** deferred)
+int CJokeStore::Exec(int request, CapRule capStops)
 {
     if (!m_db)
         return SQLITE_OK;
@@ -159,10 +157,8 @@ int CJokeStore::Exec(int request, CapRule capStops, char** deferred)
     }
     if (capped)
         sqlite3_free(error);
-    else if (deferred)
-        *deferred = error ? error : sqlite3_mprintf("%s", sqlite3_errstr(rc));
     else
-        ReportSqlError(error);
+        ReportSqlError(error ? error : sqlite3_mprintf("%s", sqlite3_errstr(rc)));
     return rc;
 }
 
@@ -198,7 +194,7 @@ void CJokeStore::LoadJokeFile()
                              "annonce %lu octets (au plus %lu).\nLe chargement des blagues s'arr\xEAte ici.\n",
                              kDataFileName, offset, static_cast<unsigned long>(length),
                              static_cast<unsigned long>(kMaxRecordBody));
-            AppMessageBox(BoxOwner(), m_szMessage, "Erreur", BoxIcon::Error);
+            ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
             break;
         }
         std::memset(m_szSql, 0, sizeof m_szSql);
@@ -223,7 +219,7 @@ void CJokeStore::LoadJokeFile()
 void CJokeStore::ReportUnreadableDataFile()
 {
     Text::SafeFormat(m_szMessage, sizeof m_szMessage, "Erreur ouverture fichier <%s>\n", kDataFileName);
-    AppMessageBox(BoxOwner(), m_szMessage, "Erreur", BoxIcon::Error);
+    ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
 }
 
 void CJokeStore::ClearFavourites()

@@ -4,13 +4,16 @@
 //
 // The main window derives from CJokeStore, so the callback writes straight into
 // the window (its lists and fields), while tests and benchmarks derive their own
-// small owner and use the same code without any window.
+// small owner and use the same code without any window. The store shows nothing
+// itself: every failure goes to its owner through ReportMessage.
 #pragma once
+
+#include "store/DataFile.h"
+#include "store/StoreMessage.h"
 
 #include <cstddef>
 
 struct sqlite3;
-class QWidget;
 
 enum RequestCode {
     REQ_LOAD = 10,
@@ -44,17 +47,17 @@ constexpr int kMaxFavouriteIds = 50;
 
 class CJokeStore {
 public:
-    static constexpr std::size_t kSqlSize = 20480;
-    static constexpr std::size_t kMaxRecordBody = kSqlSize - 1;
-    static constexpr const char* kDataFileName = "QuolibracLite.qlb";
+    static constexpr std::size_t kSqlSize = DataFile::kRecordBufferSize;
+    static constexpr std::size_t kMaxRecordBody = DataFile::kMaxRecordBody;
+    static constexpr const char* kDataFileName = DataFile::kFileName;
 
     CJokeStore();
     virtual ~CJokeStore();
     CJokeStore(const CJokeStore&) = delete;
     CJokeStore& operator=(const CJokeStore&) = delete;
 
-    // Opens the in-memory database; a failure shows the engine's message in an
-    // "Erreur SQLite" box and leaves m_db null.
+    // Opens the in-memory database; a failure reports the engine's message
+    // under "Erreur SQLite" and leaves m_db null.
     void OpenDatabase();
     void CloseDatabase();
 
@@ -64,16 +67,14 @@ public:
 
     // Runs the statement in m_szSql with QueryCallback and `request`. Without a
     // database nothing runs and SQLITE_OK is answered, as for a statement that
-    // found no row. A failure is shown in the "Erreur SQLite" box unless the
+    // found no row. A failure is reported under "Erreur SQLite" unless the
     // callback stopped the statement at its own cap (`capStops`).
-    // With `deferred`, a failure's error text is handed back instead of shown,
-    // for the caller to report with ReportSqlError once it is ready.
     enum class CapRule { None, ListCap, FavouriteIdCap };
-    int Exec(int request, CapRule capStops = CapRule::None, char** deferred = nullptr);
+    int Exec(int request, CapRule capStops = CapRule::None);
 
-    // Shows an engine error text in the "Erreur SQLite" box and releases it.
+    // Reports an engine error text under "Erreur SQLite" and releases it.
     void ReportSqlError(char* errorText);
-    // The "Erreur" box of a data file that cannot be opened or read.
+    // The "Erreur" message of a data file that cannot be opened or read.
     void ReportUnreadableDataFile();
 
     // Favourite flags: cleared at start, re-marked from the saved list, collected
@@ -109,6 +110,6 @@ public:
     virtual void AddResult(const char* title) = 0;
     virtual void AddKeyword(const char* name) = 0;
 
-    // The window that owns the message boxes (none for a store without window).
-    virtual QWidget* BoxOwner() { return nullptr; }
+    // Where failures go: the owner tells the user (the window shows a box).
+    virtual void ReportMessage(const StoreMessage& message) = 0;
 };

@@ -6,7 +6,11 @@
 #include "ui/ControlIds.h"
 #include "ui/SortedListBox.h"
 
+#include "base/Text.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -19,33 +23,112 @@
 
 BoxRecorder::BoxRecorder(BoxAnswer answer)
     : answer(answer)
-{
-    m_previous = SetBoxAnswerer([this](const BoxRequest& request) {
+    , m_fake(Platform::MessageBox(), [this](const BoxRequest& request) {
+        if (onBox)
+            onBox(request);
         boxes.push_back(request);
         return this->answer;
-    });
-}
-
-BoxRecorder::~BoxRecorder()
+    })
 {
-    SetBoxAnswerer(m_previous);
 }
 
-int BoxRecorder::Count(const QString& caption) const
+namespace {
+template <typename Entries>
+int CountCaption(const Entries& entries, const QString& caption)
 {
     int n = 0;
-    for (const BoxRequest& box : boxes)
-        if (box.caption == caption)
+    for (const auto& entry : entries)
+        if (entry.caption == caption)
             ++n;
     return n;
 }
 
-QStringList BoxRecorder::Captions() const
+template <typename Entries>
+QStringList CaptionsOf(const Entries& entries)
 {
     QStringList captions;
-    for (const BoxRequest& box : boxes)
-        captions << box.caption;
+    for (const auto& entry : entries)
+        captions << entry.caption;
     return captions;
+}
+} // namespace
+
+FakeUrlOpener::FakeUrlOpener(int result)
+    : result(result)
+    , m_fake(Platform::UrlOpener(), [this](const QString& target) {
+        targets << target;
+        return this->result;
+    })
+{
+}
+
+FakeFontChooser::FakeFontChooser(std::optional<QFont> answer)
+    : answer(std::move(answer))
+    , m_fake(Platform::FontChooser(), [this](QFont& font, QWidget* parent) {
+        offered << font;
+        parents << parent;
+        if (!this->answer)
+            return false;
+        font = *this->answer;
+        return true;
+    })
+{
+}
+
+ModalDriver::ModalDriver(Action action)
+    : m_action(std::move(action))
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
+    m_timer.start();
+}
+
+void ModalDriver::Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+        if (++m_tries > 500)
+            m_timer.stop();
+        return;
+    }
+    m_timer.stop();
+    if (!ran) {
+        ran = true;
+        title = modal->windowTitle();
+        if (m_action)
+            m_action(modal);
+    }
+    if (modal->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+void MemoryStore::ReportMessage(const StoreMessage& message)
+{
+    messages.push_back({Text::FromCp1252(message.caption), Text::FromCp1252(message.text), message.icon});
+}
+
+int MemoryStore::Count(const QString& caption) const
+{
+    return CountCaption(messages, caption);
+}
+
+QStringList MemoryStore::Captions() const
+{
+    return CaptionsOf(messages);
+}
+
+int BoxRecorder::Count(const QString& caption) const
+{
+    return CountCaption(boxes, caption);
+}
+
+QStringList BoxRecorder::Captions() const
+{
+    return CaptionsOf(boxes);
 }
 
 TempWorkDir::TempWorkDir()

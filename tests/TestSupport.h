@@ -1,30 +1,109 @@
 // Shared fixtures of the test suite.
 #pragma once
 
-#include "app/MessageBox.h"
+#include "platform/FontChooser.h"
+#include "platform/MessageBox.h"
+#include "platform/UrlOpener.h"
 #include "store/JokeStore.h"
 
 #include <QByteArray>
+#include <QFont>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <optional>
 #include <vector>
+
+// Puts a fake in one of the program's seams for the lifetime of the object,
+// then gives the previous answerer back, also when a check fails and the test
+// function returns early.
+template <typename SeamType>
+class ScopedFake {
+public:
+    ScopedFake(SeamType& seam, typename SeamType::Function fake)
+        : m_seam(seam)
+        , m_previous(seam.Replace(std::move(fake)))
+    {
+    }
+    ~ScopedFake() { m_seam.Replace(std::move(m_previous)); }
+    ScopedFake(const ScopedFake&) = delete;
+    ScopedFake& operator=(const ScopedFake&) = delete;
+
+private:
+    SeamType& m_seam;
+    typename SeamType::Function m_previous;
+};
 
 // Records every message box instead of showing it, and answers it.
 class BoxRecorder {
 public:
     explicit BoxRecorder(BoxAnswer answer = BoxAnswer::Ok);
-    ~BoxRecorder();
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
 
     std::vector<BoxRequest> boxes;
     BoxAnswer answer;
+    // Called with each box before it is recorded (to look at the window as
+    // the box finds it).
+    std::function<void(const BoxRequest&)> onBox;
     int Count(const QString& caption) const;
     QStringList Captions() const;
 
 private:
-    BoxAnswerer m_previous;
+    ScopedFake<Platform::MessageBoxSeam> m_fake;
+};
+
+// Opens no link: records every target and answers a chosen result code, so
+// that no browser or mail program starts.
+class FakeUrlOpener {
+public:
+    explicit FakeUrlOpener(int result = kOpenSucceeded);
+    QStringList targets;
+    int result;
+
+private:
+    ScopedFake<Platform::UrlOpenerSeam> m_fake;
+};
+
+// Answers the font chooser without any window: records the font and the
+// parent it is started with, and confirms `answer`, or cancels when there is
+// none.
+class FakeFontChooser {
+public:
+    explicit FakeFontChooser(std::optional<QFont> answer);
+    std::optional<QFont> answer;
+    QList<QFont> offered;
+    QList<QWidget*> parents;
+
+private:
+    ScopedFake<Platform::FontChooserSeam> m_fake;
+};
+
+// Drives the next modal dialog that opens: as soon as one is up, runs
+// `action` on it once, then closes it if it is still open. Gives up after
+// five seconds without a modal dialog.
+class ModalDriver : public QObject {
+public:
+    using Action = std::function<void(QWidget*)>;
+    explicit ModalDriver(Action action = {});
+    bool ran = false;
+    QString title; // the window title of the dialog it drove
+
+private:
+    void Poll();
+    Action m_action;
+    QTimer m_timer;
+    int m_tries = 0;
+};
+
+// The messages a store reported, as the tests read them.
+struct RecordedMessage {
+    QString caption;
+    QString text;
+    MessageIcon icon;
 };
 
 // A fresh temporary working folder for the lifetime of the object.
@@ -43,14 +122,19 @@ private:
     QString m_previous;
 };
 
-// A joke store without window: rows of the list requests go to vectors.
+// A joke store without window: rows of the list requests go to vectors, and
+// the messages it reports are recorded.
 class MemoryStore : public CJokeStore {
 public:
     std::vector<QByteArray> results;
     std::vector<QByteArray> keywords;
+    std::vector<RecordedMessage> messages;
     int ResultCount() const override { return static_cast<int>(results.size()); }
     void AddResult(const char* title) override { results.emplace_back(title); }
     void AddKeyword(const char* name) override { keywords.emplace_back(name); }
+    void ReportMessage(const StoreMessage& message) override;
+    int Count(const QString& caption) const;
+    QStringList Captions() const;
 
     // Runs SQL directly (fixture set-up); fails the test on error.
     bool Run(const char* sql);

@@ -3,7 +3,7 @@
 // state, and fitting a link to its text.
 #include "BuildConfig.h"
 #include "TestSupport.h"
-#include "app/UrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "themes/Theme.h"
 #include "ui/AboutDlg.h"
 #include "ui/ControlIds.h"
@@ -24,29 +24,6 @@ namespace {
 const QColor kBlue(0, 0, 238);
 const QColor kPurple(85, 26, 139);
 const QColor kRed(255, 0, 0);
-
-// Replaces the desktop's opener for its lifetime: records every target and
-// answers a chosen result code, so that no browser or mail program starts.
-class FakeOpener {
-public:
-    explicit FakeOpener(int result = kOpenSucceeded)
-        : result(result)
-    {
-        m_previous = SetUrlOpener([this](const QString& target) {
-            targets << target;
-            return this->result;
-        });
-    }
-    ~FakeOpener() { SetUrlOpener(m_previous); }
-    FakeOpener(const FakeOpener&) = delete;
-    FakeOpener& operator=(const FakeOpener&) = delete;
-
-    QStringList targets;
-    int result;
-
-private:
-    UrlOpener m_previous;
-};
 
 int CountPixels(const QImage& image, const QColor& colour)
 {
@@ -328,7 +305,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, target);
         BoxRecorder boxes;
-        FakeOpener opener;
+        FakeUrlOpener opener;
         CAboutDlg dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -348,7 +325,7 @@ private slots:
     void secondOpeningShowsLinksUnvisited()
     {
         BoxRecorder boxes;
-        FakeOpener opener;
+        FakeUrlOpener opener;
         {
             CAboutDlg first;
             first.show();
@@ -402,7 +379,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, text);
         BoxRecorder boxes;
-        FakeOpener opener;
+        FakeUrlOpener opener;
         CAboutDlg dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -447,7 +424,7 @@ private slots:
         QFETCH(bool, releaseInside);
         QFETCH(bool, opens);
         BoxRecorder boxes;
-        FakeOpener opener;
+        FakeUrlOpener opener;
         LinkHost host;
         QVERIFY(host.Show());
         const auto mouseButton = Qt::MouseButton(button);
@@ -474,7 +451,7 @@ private slots:
         QFETCH(bool, visited);
         QFETCH(QColor, restingColour);
         BoxRecorder boxes;
-        FakeOpener opener;
+        FakeUrlOpener opener;
         CAboutDlg dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));

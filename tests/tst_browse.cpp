@@ -1,7 +1,7 @@
 // Browsing in the main window, driven like a user: typing, clicking, choosing.
 #include "BuildConfig.h"
 #include "TestSupport.h"
-#include "store/Text.h"
+#include "base/Text.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
 #include "ui/MainDlg.h"
@@ -446,14 +446,10 @@ private slots:
         QCOMPARE(sqlite3_exec(w.dlg.m_db, swap, nullptr, nullptr, nullptr), SQLITE_OK);
         int listedWhenShown = -1;
         w.boxes.boxes.clear();
-        const BoxAnswerer previous = SetBoxAnswerer([&](const BoxRequest& request) {
-            listedWhenShown = w.List()->count();
-            w.boxes.boxes.push_back(request);
-            return BoxAnswer::Ok;
-        });
+        w.boxes.onBox = [&](const BoxRequest&) { listedWhenShown = w.List()->count(); };
         w.Search()->setText(QStringLiteral("e"));
         w.Search()->setText(QStringLiteral("une "));
-        SetBoxAnswerer(previous);
+        w.boxes.onBox = nullptr;
         QCOMPARE(int(w.boxes.boxes.size()), 1);
         QCOMPARE(w.boxes.boxes[0].caption, QStringLiteral("Erreur SQLite"));
         QCOMPARE(w.boxes.boxes[0].text, QStringLiteral("integer overflow"));

@@ -1,6 +1,6 @@
 // The icon button on its own.
 #include "TestSupport.h"
-#include "app/UrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
 
@@ -74,18 +74,14 @@ private slots:
         button.SetLinkUrl(QString());
         QVERIFY(button.LinkUrl().isEmpty());
 
-        QStringList opened;
-        const UrlOpener previous = SetUrlOpener([&opened](const QString& target) {
-            opened << target;
-            return kOpenSucceeded;
-        });
+        FakeUrlOpener opener;
+        const QStringList& opened = opener.targets;
         button.resize(40, 40);
         QSignalSpy clicks(&button, &QAbstractButton::clicked);
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(opened, QStringList()); // no address: nothing opened
         button.SetLinkUrl(QStringLiteral("https://example.org/"));
         QTest::mouseClick(&button, Qt::LeftButton);
-        SetUrlOpener(previous);
         QCOMPARE(opened, QStringList{QStringLiteral("https://example.org/")});
         QCOMPARE(clicks.count(), 2); // the window still hears the click
     }

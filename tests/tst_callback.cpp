@@ -1,6 +1,6 @@
 // The row callback and the way statements report failures, on small databases.
 #include "TestSupport.h"
-#include "store/Text.h"
+#include "base/Text.h"
 
 #include <QTest>
 #include <sqlite3.h>
@@ -55,7 +55,6 @@ private slots:
         QFETCH(int, listed);
         QFETCH(bool, more);
         QFETCH(int, rc);
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         Fill(store, rows);
@@ -63,7 +62,7 @@ private slots:
         QCOMPARE(Exec(store, "SELECT titre from blague", request, CJokeStore::CapRule::ListCap), rc);
         QCOMPARE(int(store.results.size()), listed);
         QCOMPARE(store.m_bMore, more);
-        QVERIFY2(boxes.boxes.empty(), "the cap is not reported");
+        QVERIFY2(store.messages.empty(), "the cap is not reported");
         QCOMPARE(store.results.front(), QByteArray("Titre 1"));
     }
 
@@ -76,7 +75,6 @@ private slots:
     void noRowLeavesTheFlag()
     {
         QFETCH(bool, before);
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         Fill(store, 3);
@@ -102,7 +100,6 @@ private slots:
     {
         QFETCH(QByteArray, prefere);
         QFETCH(bool, favourite);
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         store.m_bFavourite = !favourite;
@@ -110,12 +107,11 @@ private slots:
         QCOMPARE(Exec(store, sql.constData(), REQ_JOKE), SQLITE_OK);
         QCOMPARE(store.m_bFavourite, favourite);
         QCOMPARE(QByteArray(store.m_szJoke), QByteArray("Le texte de la blague"));
-        QVERIFY(boxes.boxes.empty());
+        QVERIFY(store.messages.empty());
     }
 
     void jokeRowsAndLimits()
     {
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         // No row: both fields keep their values.
@@ -151,7 +147,6 @@ private slots:
     {
         QFETCH(QByteArray, value);
         QFETCH(int, count);
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         store.m_nJokeCount = -7;
@@ -176,7 +171,6 @@ private slots:
     {
         QFETCH(QByteArray, value);
         QFETCH(QByteArray, shown);
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         std::memset(store.m_szLastUpdate, 0, sizeof store.m_szLastUpdate);
@@ -186,7 +180,6 @@ private slots:
 
     void lastUpdateOfAnEmptyTable()
     {
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         Fill(store, 0);
@@ -216,7 +209,6 @@ private slots:
         QFETCH(int, firstId);
         QFETCH(int, collected);
         QFETCH(int, rc);
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         QVERIFY(store.Run("CREATE TABLE blague (idBlague INTEGER PRIMARY KEY, prefere TEXT)"));
@@ -229,7 +221,7 @@ private slots:
         store.m_nFavouriteIdCount = 0;
         QCOMPARE(Exec(store, "SELECT idBlague from blague where prefere = 'oui' order by idBlague",
                       REQ_FAVOURITE_IDS, CJokeStore::CapRule::FavouriteIdCap), rc);
-        QVERIFY(boxes.boxes.empty());
+        QVERIFY(store.messages.empty());
         QCOMPARE(store.m_nFavouriteIdCount, collected);
         QByteArrayList expected;
         for (int i = 0; i < collected; ++i)
@@ -249,7 +241,6 @@ private slots:
     void rowsIgnored()
     {
         QFETCH(int, request);
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         Text::SafeCopy(store.m_szJoke, "inchangé");
@@ -265,7 +256,6 @@ private slots:
 
     void keywords()
     {
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         QCOMPARE(Exec(store, "SELECT 'Animaux' UNION ALL SELECT NULL", REQ_KEYWORDS), SQLITE_OK);
@@ -276,28 +266,25 @@ private slots:
 
     void failedStatementIsReportedOnce()
     {
-        BoxRecorder boxes;
         MemoryStore store;
         store.OpenDatabase();
         QVERIFY(Exec(store, "SELECT titre from pas_de_table", REQ_SEARCH_TEXT,
                      CJokeStore::CapRule::ListCap) != SQLITE_OK);
-        QCOMPARE(int(boxes.boxes.size()), 1);
-        QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Erreur SQLite"));
-        QCOMPARE(boxes.boxes[0].text, QStringLiteral("no such table: pas_de_table"));
-        QCOMPARE(boxes.boxes[0].icon, BoxIcon::Error);
-        QCOMPARE(boxes.boxes[0].buttons, BoxButtons::Ok);
+        QCOMPARE(int(store.messages.size()), 1);
+        QCOMPARE(store.messages[0].caption, QStringLiteral("Erreur SQLite"));
+        QCOMPARE(store.messages[0].text, QStringLiteral("no such table: pas_de_table"));
+        QCOMPARE(store.messages[0].icon, MessageIcon::Error);
     }
 
     void withoutDatabaseNothingRuns()
     {
-        BoxRecorder boxes;
         MemoryStore store; // never opened
         store.m_nJokeCount = 4;
         QCOMPARE(Exec(store, "SELECT count(*) from blague", REQ_COUNT), SQLITE_OK);
         QCOMPARE(store.m_nJokeCount, 4);
         store.LoadJokeFile();
         store.ClearFavourites();
-        QVERIFY(boxes.boxes.empty());
+        QVERIFY(store.messages.empty());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "store/Rc4.h"
+#include "base/Rc4.h"
 
 #include <QTest>
 

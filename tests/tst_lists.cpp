@@ -1,6 +1,6 @@
 // The self-sorting list and drop-down, one entry at a time and in batches.
 #include "browse/TitleOrder.h"
-#include "store/Text.h"
+#include "base/Text.h"
 #include "ui/SortedListBox.h"
 
 #include <QRandomGenerator>

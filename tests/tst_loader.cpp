@@ -2,7 +2,7 @@
 // hostile files.
 #include "BuildConfig.h"
 #include "TestSupport.h"
-#include "store/Rc4.h"
+#include "base/Rc4.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -32,7 +32,6 @@ struct Loaded {
 
 Loaded Load(const QByteArray* image)
 {
-    BoxRecorder boxes;
     TempWorkDir dir;
     if (image)
         dir.Write(QStringLiteral("QuolibracLite.qlb"), *image);
@@ -40,12 +39,12 @@ Loaded Load(const QByteArray* image)
     store.OpenDatabase();
     store.LoadJokeFile();
     Loaded loaded;
-    loaded.sqlBoxes = boxes.Count(QStringLiteral("Erreur SQLite"));
-    loaded.errorBoxes = boxes.Count(QStringLiteral("Erreur"));
-    for (const BoxRequest& box : boxes.boxes) {
+    loaded.sqlBoxes = store.Count(QStringLiteral("Erreur SQLite"));
+    loaded.errorBoxes = store.Count(QStringLiteral("Erreur"));
+    for (const RecordedMessage& box : store.messages) {
         if (box.caption == QLatin1String("Erreur"))
             loaded.errorTexts << box.text;
-        if (box.icon != BoxIcon::Error || box.buttons != BoxButtons::Ok)
+        if (box.icon != MessageIcon::Error)
             loaded.errorLook = false;
     }
     if (store.Scalar("SELECT count(*) FROM sqlite_master WHERE name = 't'") == "1")
@@ -136,16 +135,14 @@ private slots:
     void unreadableFile()
     {
         // A folder in the file's place cannot be read as a file.
-        BoxRecorder boxes;
         TempWorkDir dir;
         QVERIFY(QDir(dir.Path()).mkdir(QStringLiteral("QuolibracLite.qlb")));
         MemoryStore store;
         store.OpenDatabase();
         store.LoadJokeFile();
-        QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Erreur")});
-        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Erreur ouverture fichier <QuolibracLite.qlb>\n"));
-        QCOMPARE(boxes.boxes[0].icon, BoxIcon::Error);
-        QCOMPARE(boxes.boxes[0].buttons, BoxButtons::Ok);
+        QCOMPARE(store.Captions(), QStringList{QStringLiteral("Erreur")});
+        QCOMPARE(store.messages[0].text, QStringLiteral("Erreur ouverture fichier <QuolibracLite.qlb>\n"));
+        QCOMPARE(store.messages[0].icon, MessageIcon::Error);
     }
 
     void randomBytesNeverHarm_data()
@@ -177,18 +174,17 @@ private slots:
             for (char& c : image)
                 c = char(random.bounded(256));
         }
-        BoxRecorder boxes;
         TempWorkDir dir;
         dir.Write(QStringLiteral("QuolibracLite.qlb"), image);
         MemoryStore store;
         store.OpenDatabase();
         store.LoadJokeFile();
-        for (const QString& caption : boxes.Captions())
+        for (const QString& caption : store.Captions())
             QVERIFY2(caption == QLatin1String("Erreur SQLite") || caption == QLatin1String("Erreur"),
                      qPrintable(caption));
-        QVERIFY(boxes.Count(QStringLiteral("Erreur")) <= 1);
+        QVERIFY(store.Count(QStringLiteral("Erreur")) <= 1);
         if (framed)
-            QVERIFY(boxes.Count(QStringLiteral("Erreur")) == 0);
+            QVERIFY(store.Count(QStringLiteral("Erreur")) == 0);
     }
 };
 

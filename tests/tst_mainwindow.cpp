@@ -2,7 +2,7 @@
 // ways to the About dialog.
 #include "BuildConfig.h"
 #include "TestSupport.h"
-#include "app/UrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
 #include "ui/MainDlg.h"
@@ -29,18 +29,6 @@ struct Started : MainWindow {
     {
     }
 };
-
-// Answers the next modal dialog that opens by closing it; records its title.
-void CloseNextModal(QString* title)
-{
-    QTimer::singleShot(0, [title] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal) {
-            *title = modal->windowTitle();
-            modal->close();
-        }
-    });
-}
 
 // Everything the user can see change in the window.
 QStringList Snapshot(CMainDlg& dlg)
@@ -288,15 +276,10 @@ private slots:
     void webButtonOpensTheSiteOnly()
     {
         Started s;
-        QStringList opened;
-        const UrlOpener previous = SetUrlOpener([&opened](const QString& target) {
-            opened << target;
-            return kOpenSucceeded;
-        });
+        FakeUrlOpener opener;
         const QStringList before = Snapshot(s.dlg);
         QTest::mouseClick(s.Item(IDC_WEB), Qt::LeftButton);
-        SetUrlOpener(previous);
-        QCOMPARE(opened, QStringList{QStringLiteral(QL_WEB_URL)});
+        QCOMPARE(opener.targets, QStringList{QStringLiteral(QL_WEB_URL)});
         QCOMPARE(Snapshot(s.dlg), before);
         QVERIFY(s.boxes.boxes.empty());
     }
@@ -304,13 +287,14 @@ private slots:
     void aboutFromInfoAndFromTheBodyMenu()
     {
         Started s;
-        QString title;
-        CloseNextModal(&title);
-        QTest::mouseClick(s.Item(IDC_INFO), Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("A propos de QuolibracLite"));
+        {
+            ModalDriver info;
+            QTest::mouseClick(s.Item(IDC_INFO), Qt::LeftButton);
+            QCOMPARE(info.title, QStringLiteral("A propos de QuolibracLite"));
+        }
 
         // Right click on the body: the menu ends with a separator and About.
-        QString aboutTitle;
+        ModalDriver about;
         QStringList entries;
         bool separatorBefore = false;
         QTimer::singleShot(0, [&] {
@@ -321,7 +305,6 @@ private slots:
             for (QAction* action : actions)
                 entries << action->text();
             separatorBefore = actions.size() >= 2 && actions.at(actions.size() - 2)->isSeparator();
-            CloseNextModal(&aboutTitle);
             actions.last()->trigger();
             menu->close();
         });
@@ -329,7 +312,7 @@ private slots:
         QVERIFY(s.dlg.childAt(body) == nullptr);
         QContextMenuEvent event(QContextMenuEvent::Mouse, body, s.dlg.mapToGlobal(body));
         QApplication::sendEvent(&s.dlg, &event);
-        QTRY_COMPARE(aboutTitle, QStringLiteral("A propos de QuolibracLite"));
+        QTRY_COMPARE(about.title, QStringLiteral("A propos de QuolibracLite"));
         QVERIFY(separatorBefore);
         QCOMPARE(entries.last(), QStringLiteral("&A propos de QuolibracLite..."));
     }
@@ -337,13 +320,14 @@ private slots:
     void sysCommandLowBitsIgnored()
     {
         Started s;
-        QString title;
-        CloseNextModal(&title);
-        s.dlg.OnSysCommand(IDM_ABOUTBOX | 0x000F, 0);
-        QCOMPARE(title, QStringLiteral("A propos de QuolibracLite"));
-        title.clear();
+        {
+            ModalDriver about;
+            s.dlg.OnSysCommand(IDM_ABOUTBOX | 0x000F, 0);
+            QCOMPARE(about.title, QStringLiteral("A propos de QuolibracLite"));
+        }
+        ModalDriver none;
         s.dlg.OnSysCommand(IDM_ABOUTBOX + 16, 0); // another command: nothing opens
-        QCOMPARE(title, QString());
+        QCOMPARE(none.ran, false);
     }
 };
 

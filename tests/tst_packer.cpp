@@ -2,7 +2,7 @@
 // back to the same SQL.
 #include "BuildConfig.h"
 #include "TestSupport.h"
-#include "store/Text.h"
+#include "base/Text.h"
 #include "tools/Packer.h"
 
 #include <QFile>
@@ -122,13 +122,12 @@ private slots:
         QCOMPARE(Concat(records), UpToLastStatement(Text::ToCp1252(QString::fromUtf8(source))));
 
         // And the program's loader gets every row back.
-        BoxRecorder boxes;
         TempWorkDir dir;
         dir.Write(QStringLiteral("QuolibracLite.qlb"), image);
         MemoryStore store;
         store.OpenDatabase();
         store.LoadJokeFile();
-        QVERIFY(boxes.boxes.empty());
+        QVERIFY(store.messages.empty());
         QCOMPARE(store.Scalar("SELECT count(*) FROM t"), QByteArray("3000"));
         QCOMPARE(store.Scalar("SELECT v FROM t WHERE rowid = 3000"), QByteArray("ligne 2999 \xE9t\xE9;"));
     }

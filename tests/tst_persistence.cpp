@@ -2,7 +2,7 @@
 // the settings file written at close.
 #include "TestSupport.h"
 #include "settings/ProfileFile.h"
-#include "store/Text.h"
+#include "base/Text.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
 #include "ui/MainDlg.h"

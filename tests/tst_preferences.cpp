@@ -36,35 +36,6 @@ namespace {
 
 const QString kIni = QStringLiteral("QuolibracLite.ini");
 
-// Answers the font chooser for its lifetime without any window: records the
-// font and the parent it is started with, and confirms `answer`, or cancels
-// when there is none.
-class FakeChooser {
-public:
-    explicit FakeChooser(std::optional<QFont> answer)
-        : answer(std::move(answer))
-    {
-        m_previous = CPreferencesDlg::SetFontChooser([this](QFont& font, QWidget* parent) {
-            offered << font;
-            parents << parent;
-            if (!this->answer)
-                return false;
-            font = *this->answer;
-            return true;
-        });
-    }
-    ~FakeChooser() { CPreferencesDlg::SetFontChooser(m_previous); }
-    FakeChooser(const FakeChooser&) = delete;
-    FakeChooser& operator=(const FakeChooser&) = delete;
-
-    std::optional<QFont> answer;
-    QList<QFont> offered;
-    QList<QWidget*> parents;
-
-private:
-    CPreferencesDlg::FontChooser m_previous;
-};
-
 QFont PixelFont(const QString& family, int pixels, int weight = QFont::Normal, bool italic = false)
 {
     QFont font(family);
@@ -86,44 +57,6 @@ QByteArray Formatted(const CFontRecord& font)
 
 // The template font's five values, as the settings file keeps them.
 CFontRecord DialogFontRecord() { return CFontRecord::FromQFont(Dialog::TemplateFont()); }
-
-// Waits for a modal window to run, then hands it to `action` from inside that
-// window's own event loop. Whatever is still open afterwards is cancelled, so
-// a test that goes wrong fails instead of hanging.
-class ModalDriver : public QObject {
-public:
-    using Action = std::function<void(QWidget*)>;
-    explicit ModalDriver(Action action)
-        : m_action(std::move(action))
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
-        m_timer.start();
-    }
-    bool ran = false;
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            if (++m_tries > 500)
-                m_timer.stop();
-            return;
-        }
-        m_timer.stop();
-        if (!ran) {
-            ran = true;
-            m_action(modal);
-        }
-        if (modal->isVisible())
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-    }
-    Action m_action;
-    QTimer m_timer;
-    int m_tries = 0;
-};
 
 // The dialog on a settings record loaded from a file of the test's own.
 struct Prefs {
@@ -355,7 +288,7 @@ private slots:
                                      QStringLiteral("IDOK"), QStringLiteral("IDCANCEL"),
                                      QStringLiteral("IDC_CHOOSE_FONT")}));
         // A focused button takes Enter; elsewhere Enter means "&Appliquer".
-        FakeChooser chooser{std::nullopt};
+        FakeFontChooser chooser{std::nullopt};
         QTest::keyClick(p.Item(IDC_CHOOSE_FONT), Qt::Key_Return);
         QCOMPARE(chooser.offered.size(), 1);
         QVERIFY(p.dlg->isVisible());
@@ -439,7 +372,7 @@ private slots:
     void chooserStartsFromTheWorkingFont()
     {
         Prefs p(FullIni("DejaVu Sans;400;0;-15;0"));
-        FakeChooser chooser{std::nullopt};
+        FakeFontChooser chooser{std::nullopt};
         QLabel* sample = p.Item<QLabel>(IDC_FONT_SAMPLE);
         const QFont before = sample->font();
 
@@ -521,7 +454,7 @@ private slots:
     void resetAnsweredNoChangesNothing()
     {
         Prefs p(FullIni("DejaVu Sans;400;0;-15;0"));
-        FakeChooser chooser{Chosen()};
+        FakeFontChooser chooser{Chosen()};
         p.Click(IDC_CHOOSE_FONT);
         p.Edit(IDC_PSEUDO)->setText(QStringLiteral("Tapé"));
         p.boxes.answer = BoxAnswer::No;
@@ -540,7 +473,7 @@ private slots:
     void resetAnsweredYesEmptiesAtOnce()
     {
         Prefs p(FullIni("DejaVu Sans;400;0;-15;0"));
-        FakeChooser chooser{Chosen()};
+        FakeFontChooser chooser{Chosen()};
         p.Click(IDC_CHOOSE_FONT);
         p.boxes.answer = BoxAnswer::Yes;
         p.Click(IDC_RESET_PREFS);
@@ -622,7 +555,7 @@ private slots:
         QFETCH(bool, keepSelection);
         QFETCH(bool, marked);
         Window w(Zoo(), FullIni("DejaVu Sans;400;0;-15;0"));
-        FakeChooser chooser{Chosen()};
+        FakeFontChooser chooser{Chosen()};
         const QString joke = QStringLiteral("Zèbre ! dit le zèbre au zèbre.");
         w.Item<QLineEdit>(IDC_SEARCH_TEXT)->setText(QStringLiteral("zèbre"));
         w.Select(QStringLiteral("Zèbre rayé"));
@@ -656,7 +589,7 @@ private slots:
     void applyWithUnwritableFileStillSetsTheFont()
     {
         Window w(Zoo());
-        FakeChooser chooser{Chosen()};
+        FakeFontChooser chooser{Chosen()};
         w.dlg.m_strSettingsPath = QDir(w.dir.Path()).filePath(QStringLiteral("absent/") + kIni);
         QVERIFY(w.Preferences([](CPreferencesDlg& dlg) {
             ClickIn(dlg, IDC_CHOOSE_FONT);
@@ -678,7 +611,7 @@ private slots:
     {
         QFETCH(QByteArray, ini);
         Window w(Zoo(), ini);
-        FakeChooser chooser{Chosen()};
+        FakeFontChooser chooser{Chosen()};
         const QByteArray fileBefore = FileBytes(w.IniPath());
         const QString viewBefore = FontEntry(w.View()->font());
         const QByteArray recordFont =

@@ -2,7 +2,7 @@
 // of titles; no window involved.
 #include "browse/Queries.h"
 #include "browse/TitleOrder.h"
-#include "store/Text.h"
+#include "base/Text.h"
 
 #include <QTest>
 #include <sqlite3.h>

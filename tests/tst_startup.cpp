@@ -3,7 +3,7 @@
 #include "BuildConfig.h"
 #include "TestSupport.h"
 #include "browse/TitleOrder.h"
-#include "store/Text.h"
+#include "base/Text.h"
 #include "ui/ControlIds.h"
 #include "ui/MainDlg.h"
 

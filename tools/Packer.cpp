@@ -1,7 +1,7 @@
 #include "tools/Packer.h"
 
-#include "store/Rc4.h"
-#include "store/Text.h"
+#include "base/Rc4.h"
+#include "base/Text.h"
 
 #include <sqlite3.h>
 

@@ -3,13 +3,16 @@
 // the benchmarks; the program itself only reads (store/JokeStore).
 #pragma once
 
+#include "store/DataFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <vector>
 
 namespace Packer {
 
-constexpr int kMaxRecord = 20479; // the loader's buffer less its terminator
+// The longest record the loader takes.
+constexpr int kMaxRecord = int(DataFile::kMaxRecordBody);
 
 struct Error {
     int line = 0; // 1-based line of the source, 0 when none applies

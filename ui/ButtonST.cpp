@@ -1,6 +1,6 @@
 #include "ui/ButtonST.h"
 
-#include "app/UrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "ui/Resources.h"
 
 #include <QEnterEvent>

@@ -1,7 +1,7 @@
 #include "ui/LinkStatic.h"
 
-#include "app/MessageBox.h"
-#include "app/UrlOpener.h"
+#include "platform/MessageBox.h"
+#include "platform/UrlOpener.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 #include "ui/MainDlg.h"
 
 #include "BuildConfig.h"
-#include "app/MessageBox.h"
+#include "platform/MessageBox.h"
 #include "settings/FontRecord.h"
-#include "store/Text.h"
+#include "base/Text.h"
 #include "ui/AboutDlg.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
@@ -546,6 +546,20 @@ int CMainDlg::ResultCount() const
 void CMainDlg::AddResult(const char* title)
 {
     m_listResults->AddEntry(QByteArray(title));
+}
+
+void CMainDlg::ReportMessage(const StoreMessage& message)
+{
+    // A failure during a listing is shown over the list as it stands: the
+    // rows read before it are listed first.
+    m_listResults->EndAdding();
+    BoxIcon icon = BoxIcon::Error;
+    switch (message.icon) {
+    case MessageIcon::Information: icon = BoxIcon::Information; break;
+    case MessageIcon::Warning: icon = BoxIcon::Warning; break;
+    case MessageIcon::Error: icon = BoxIcon::Error; break;
+    }
+    AppMessageBox(this, message.text, message.caption, icon);
 }
 
 void CMainDlg::AddKeyword(const char* name)

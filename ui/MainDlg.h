@@ -3,6 +3,7 @@
 // to its handler.
 #pragma once
 
+#include "browse/Modes.h"
 #include "settings/Settings.h"
 #include "store/JokeStore.h"
 #include "themes/Theme.h"
@@ -22,9 +23,6 @@ class QTextEdit;
 class CButtonST;
 class CSortedComboBox;
 class CSortedListBox;
-
-enum SearchMode { MODE_KEYWORD = 0, MODE_CATEGORY = 1, MODE_FAVOURITES = 2 };
-enum SearchScope { SCOPE_TITLE = 0, SCOPE_TEXT = 1, SCOPE_BOTH = 2 };
 
 class CMainDlg : public QDialog, public CJokeStore {
     Q_OBJECT
@@ -134,7 +132,8 @@ public:
     int ResultCount() const override;
     void AddResult(const char* title) override;
     void AddKeyword(const char* name) override;
-    QWidget* BoxOwner() override { return this; }
+    // CJokeStore: its failures, shown as boxes over the window.
+    void ReportMessage(const StoreMessage& message) override;
 
     // The tab stops in template order; a radio group counts once, by its
     // checked button.

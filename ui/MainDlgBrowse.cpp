@@ -2,8 +2,9 @@
 // line, the joke view with its marks, and the favourite toggle.
 #include "ui/MainDlg.h"
 
+#include "browse/Marks.h"
 #include "browse/Queries.h"
-#include "store/Text.h"
+#include "base/Text.h"
 #include "ui/ButtonST.h"
 #include "ui/SortedListBox.h"
 
@@ -111,12 +112,8 @@ int CMainDlg::RunListing(int request)
     // The callback hands over the titles as they come; the list shows them
     // sorted, in one step, once the statement is done.
     m_listResults->BeginAdding();
-    char* error = nullptr;
-    const int rc = Exec(request, CapRule::ListCap, &error);
+    const int rc = Exec(request, CapRule::ListCap);
     m_listResults->EndAdding();
-    // A failure is shown over the list as it stands: the rows before it.
-    if (error)
-        ReportSqlError(error);
     return rc;
 }
 
@@ -187,25 +184,15 @@ void CMainDlg::MarkSearchText()
     cursor.select(QTextCursor::Document);
     cursor.setCharFormat(m_cfBase); // drops the marks of an earlier display
 
-    // Lower-case copies: only A-Z fold, every other byte stays as it is.
-    static char joke[sizeof m_szShownJoke];
-    char search[sizeof m_szSearch];
-    std::size_t n = Text::SafeCopy(joke, m_szShownJoke);
-    for (std::size_t i = 0; i < n; ++i)
-        joke[i] = Text::AsciiLower(joke[i]);
-    const std::size_t length = Text::SafeCopy(search, m_szSearch);
-    for (std::size_t i = 0; i < length; ++i)
-        search[i] = Text::AsciiLower(search[i]);
-
     QTextCharFormat mark;
     mark.setFontWeight(QFont::Bold);
     mark.setForeground(QColor(255, 0, 0));
-    // Each byte is one character of the view, so byte offsets address it;
-    // searching again one byte further marks overlapping occurrences too.
-    for (const char* found = std::strstr(joke, search); found; found = std::strstr(found + 1, search)) {
-        const int at = int(found - joke);
-        cursor.setPosition(at);
-        cursor.setPosition(at + int(length), QTextCursor::KeepAnchor);
+    // Each byte of the text is one character of the view, so byte offsets
+    // address it.
+    const int length = int(std::strlen(m_szSearch));
+    for (const std::size_t at : Browse::FindMarks(m_szShownJoke, m_szSearch)) {
+        cursor.setPosition(int(at));
+        cursor.setPosition(int(at) + length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(mark);
     }
     cursor.endEditBlock();

@@ -1,13 +1,12 @@
 #include "ui/PreferencesDlg.h"
 
-#include "app/MessageBox.h"
+#include "platform/FontChooser.h"
+#include "platform/MessageBox.h"
 #include "settings/Settings.h"
-#include "store/Text.h"
+#include "base/Text.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
 
-#include <QCheckBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,21 +33,6 @@ const char kServerHint[] = "(ex: smtp.example.org)";
 
 // Right edge of the "Email" group box, in dialog units.
 constexpr int kEmailGroupRight = 7 + 232;
-
-bool RunFontDialog(QFont& font, QWidget* parent)
-{
-    const std::unique_ptr<QFontDialog> dialog = CPreferencesDlg::MakeFontDialog(font, parent);
-    if (dialog->exec() != QDialog::Accepted)
-        return false;
-    font = dialog->selectedFont();
-    return true;
-}
-
-CPreferencesDlg::FontChooser& Chooser()
-{
-    static CPreferencesDlg::FontChooser chooser;
-    return chooser;
-}
 
 QLabel* MakeStatic(QWidget* parent, const char* idName, const QString& text, Qt::Alignment alignment)
 {
@@ -89,30 +73,6 @@ void PlaceHint(const Dialog::Units& units, QLabel* hint, int x, int y, int cx, i
 }
 
 } // namespace
-
-CPreferencesDlg::FontChooser CPreferencesDlg::SetFontChooser(FontChooser chooser)
-{
-    FontChooser previous = std::move(Chooser());
-    Chooser() = std::move(chooser);
-    return previous;
-}
-
-std::unique_ptr<QFontDialog> CPreferencesDlg::MakeFontDialog(const QFont& font, QWidget* parent)
-{
-    // Qt's own dialog, so that the effects can be taken away: a desktop's
-    // dialog would offer underline and strike-out, which the settings cannot
-    // keep.
-    auto dialog = std::make_unique<QFontDialog>(parent);
-    dialog->setOption(QFontDialog::DontUseNativeDialog);
-    dialog->setCurrentFont(font);
-    for (QCheckBox* effect : dialog->findChildren<QCheckBox*>()) {
-        effect->setChecked(false);
-        effect->hide();
-        if (auto* group = qobject_cast<QGroupBox*>(effect->parentWidget()))
-            group->hide();
-    }
-    return dialog;
-}
 
 CPreferencesDlg::CPreferencesDlg(CSettings* settings)
     : m_pSettings(settings)
@@ -234,9 +194,7 @@ void CPreferencesDlg::FillEdits()
 void CPreferencesDlg::OnChooseFont()
 {
     QFont chosen = m_pFont->ToQFont();
-    const FontChooser& chooser = Chooser();
-    const bool confirmed = chooser ? chooser(chosen, this) : RunFontDialog(chosen, this);
-    if (confirmed)
+    if (Platform::FontChooser()(chosen, this))
         SetWorkingFont(CFontRecord::FromQFont(chosen));
 }
 

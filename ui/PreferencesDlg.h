@@ -8,10 +8,8 @@
 
 #include <QDialog>
 #include <QFont>
-#include <functional>
 #include <memory>
 
-class QFontDialog;
 class QLabel;
 class QLineEdit;
 class CSettings;
@@ -20,17 +18,6 @@ class CTheme;
 class CPreferencesDlg : public QDialog {
     Q_OBJECT
 public:
-    // The font chooser: starts from `font` and, when the user confirms,
-    // answers true with the chosen font in `font`; false leaves it alone.
-    using FontChooser = std::function<bool(QFont& font, QWidget* parent)>;
-    // Replaces the chooser (tests answer it without a window); an empty
-    // function restores the platform's font dialog. Returns the previous one.
-    static FontChooser SetFontChooser(FontChooser chooser);
-    // The platform's font dialog as the program shows it: our own widgets
-    // (never the desktop's), no underline or strike-out choices. Run it with
-    // exec(); selectedFont() is the user's choice.
-    static std::unique_ptr<QFontDialog> MakeFontDialog(const QFont& font, QWidget* parent);
-
     // Builds the controls on the record and initialises them (OnInitDialog),
     // so the dialog is complete before it runs: run it with exec().
     explicit CPreferencesDlg(CSettings* settings);

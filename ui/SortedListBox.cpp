@@ -1,7 +1,7 @@
 #include "ui/SortedListBox.h"
 
 #include "browse/TitleOrder.h"
-#include "store/Text.h"
+#include "base/Text.h"
 
 #include <QItemSelectionModel>
 

@@ -1,17 +1,11 @@
-#include "app/MessageBox.h"
+#include "platform/MessageBox.h"
 
-#include "store/Text.h"
+#include "base/Text.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
-BoxAnswerer& Answerer()
-{
-    static BoxAnswerer answerer;
-    return answerer;
-}
-
 BoxAnswer ShowReal(const BoxRequest& request)
 {
     QMessageBox box(request.owner);
@@ -49,6 +43,14 @@ BoxAnswer ShowReal(const BoxRequest& request)
 }
 } // namespace
 
+namespace Platform {
+MessageBoxSeam& MessageBox()
+{
+    static MessageBoxSeam seam(ShowReal);
+    return seam;
+}
+} // namespace Platform
+
 BoxAnswer AppMessageBox(QWidget* owner, const QString& text, const QString& caption,
                         BoxIcon icon, BoxButtons buttons)
 {
@@ -58,20 +60,11 @@ BoxAnswer AppMessageBox(QWidget* owner, const QString& text, const QString& capt
     request.caption = caption;
     request.icon = icon;
     request.buttons = buttons;
-    if (Answerer())
-        return Answerer()(request);
-    return ShowReal(request);
+    return Platform::MessageBox()(request);
 }
 
 BoxAnswer AppMessageBox(QWidget* owner, const char* text, const char* caption,
                         BoxIcon icon, BoxButtons buttons)
 {
     return AppMessageBox(owner, Text::FromCp1252(text), Text::FromCp1252(caption), icon, buttons);
-}
-
-BoxAnswerer SetBoxAnswerer(BoxAnswerer answerer)
-{
-    BoxAnswerer previous = Answerer();
-    Answerer() = std::move(answerer);
-    return previous;
 }

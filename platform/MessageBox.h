@@ -1,12 +1,14 @@
 // The application's message box.
 //
-// Every box the program shows goes through AppMessageBox. In normal use it is a
-// QMessageBox; tests install an answerer that records each box (owner, caption,
-// text, icon, buttons) and answers it without showing anything.
+// Every box the program shows goes through AppMessageBox, whose seam is a
+// QMessageBox in normal use; tests put a recorder in its place that notes each
+// box (owner, caption, text, icon, buttons) and answers it without showing
+// anything.
 #pragma once
 
+#include "platform/Seam.h"
+
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -22,14 +24,13 @@ struct BoxRequest {
     BoxButtons buttons = BoxButtons::Ok;
 };
 
-using BoxAnswerer = std::function<BoxAnswer(const BoxRequest&)>;
+namespace Platform {
+using MessageBoxSeam = Seam<BoxAnswer(const BoxRequest&)>;
+MessageBoxSeam& MessageBox();
+} // namespace Platform
 
 BoxAnswer AppMessageBox(QWidget* owner, const QString& text, const QString& caption,
                         BoxIcon icon, BoxButtons buttons = BoxButtons::Ok);
 // Same, with texts in the program's single-byte code page.
 BoxAnswer AppMessageBox(QWidget* owner, const char* text, const char* caption,
                         BoxIcon icon, BoxButtons buttons = BoxButtons::Ok);
-
-// Replaces the answerer; an empty function restores the real QMessageBox.
-// Returns the previous one.
-BoxAnswerer SetBoxAnswerer(BoxAnswerer answerer);
