@@ -16,34 +16,29 @@
 
 namespace {
 
-const Dialog::ControlName kControlNames[] = {
-    {IDOK, "IDOK"},
-    {IDC_SQLITE_CREDIT, "IDC_SQLITE_CREDIT"},
-    {IDC_BUTTON_CREDIT, "IDC_BUTTON_CREDIT"},
-    {IDC_SMTP_CREDIT, "IDC_SMTP_CREDIT"},
-    {IDC_LINK_WEB, "IDC_LINK_WEB"},
-    {IDC_LINK_MAIL, "IDC_LINK_MAIL"},
+using Dialog::Kind;
+namespace Style = Dialog::Style;
+
+// The dialog's template, in tab order: later controls lie above earlier ones,
+// the texts above the group box.
+const Dialog::ControlTemplate kTemplate[] = {
+    {0, nullptr, Kind::Icon, nullptr, 26, 7, 20, 20, 0},
+    {0, nullptr, Kind::Static, "QuolibracLite version 1.0 (1 février 2007)", 61, 13, 136, 8, Style::Left},
+    {IDOK, "IDOK", Kind::PushButton, "OK", 82, 191, 50, 14, Style::Default},
+    {0, nullptr, Kind::GroupBox, nullptr, 7, 31, 199, 109, 0},
+    {0, nullptr, Kind::Static, "QuolibracLite utilise les logiciels suivants :", 13, 40, 187, 8, Style::Center},
+    {IDC_SQLITE_CREDIT, "IDC_SQLITE_CREDIT", Kind::Static, "Static", 13, 55, 187, 8, Style::Left},
+    {IDC_BUTTON_CREDIT, "IDC_BUTTON_CREDIT", Kind::Static, "Static", 13, 70, 187, 8, Style::Left},
+    {IDC_SMTP_CREDIT, "IDC_SMTP_CREDIT", Kind::Static, "Static", 13, 85, 187, 8, Style::Left},
+    {0, nullptr, Kind::Static, "Web :", 53, 149, 20, 8, Style::Right},
+    {0, nullptr, Kind::Static, "Email :", 63, 163, 22, 8, Style::Right},
+    {IDC_LINK_WEB, "IDC_LINK_WEB", Kind::Link, QL_WEB_URL, 83, 149, 76, 8, 0},
+    {IDC_LINK_MAIL, "IDC_LINK_MAIL", Kind::Link, QL_CONTACT_EMAIL, 93, 163, 57, 8, 0},
 };
+constexpr int kIconControl = 0; // its place in the template
 
 // Version of the icon-button class the main window's buttons are drawn by.
 const char kButtonClassVersion[] = "3.2";
-
-QLabel* MakeStatic(QWidget* parent, const char* idName, const QString& text, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(text, parent);
-    if (idName)
-        label->setObjectName(QString::fromLatin1(idName));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
-
-CLinkStatic* MakeLink(QWidget* parent, const char* idName, const QString& text)
-{
-    auto* link = new CLinkStatic(text, parent);
-    link->setObjectName(QString::fromLatin1(idName));
-    return link;
-}
 
 // The version of the Poco libraries the program runs with: 0xAABBCCDD gives
 // "A.B.C" (major, minor, revision).
@@ -69,55 +64,18 @@ CAboutDlg::~CAboutDlg() = default;
 
 void CAboutDlg::CreateControls()
 {
-    const Dialog::Units units(font());
-
-    // Created in template order: later controls lie above earlier ones, the
-    // texts above the group box.
-    auto* icon = new QLabel(this);
+    const QList<QWidget*> controls = Dialog::CreateControls(this, kTemplate);
+    auto* icon = static_cast<QLabel*>(controls[kIconControl]);
     const QPixmap picture = Resources::IconPixmap(IDI_ABOUT, QSize(), devicePixelRatioF());
     icon->setPixmap(picture);
-    Dialog::Place(units, icon, 26, 7, 20, 20);
     // An icon control takes the size of its icon.
     icon->resize(picture.deviceIndependentSize().toSize());
-
-    auto* version = MakeStatic(this, nullptr, QStringLiteral("QuolibracLite version 1.0 (1 février 2007)"),
-                               Qt::AlignLeft);
-    Dialog::Place(units, version, 61, 13, 136, 8);
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("IDOK"));
-    ok->setDefault(true);
-    Dialog::Place(units, ok, 82, 191, 50, 14);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* group = new QGroupBox(this);
-    Dialog::Place(units, group, 7, 31, 199, 109);
-
-    auto* uses = MakeStatic(this, nullptr, QStringLiteral("QuolibracLite utilise les logiciels suivants :"),
-                            Qt::AlignHCenter);
-    Dialog::Place(units, uses, 13, 40, 187, 8);
-
-    auto* sqlite = MakeStatic(this, "IDC_SQLITE_CREDIT", QStringLiteral("Static"), Qt::AlignLeft);
-    Dialog::Place(units, sqlite, 13, 55, 187, 8);
-    auto* button = MakeStatic(this, "IDC_BUTTON_CREDIT", QStringLiteral("Static"), Qt::AlignLeft);
-    Dialog::Place(units, button, 13, 70, 187, 8);
-    auto* smtp = MakeStatic(this, "IDC_SMTP_CREDIT", QStringLiteral("Static"), Qt::AlignLeft);
-    Dialog::Place(units, smtp, 13, 85, 187, 8);
-
-    auto* web = MakeStatic(this, nullptr, QStringLiteral("Web :"), Qt::AlignRight);
-    Dialog::Place(units, web, 53, 149, 20, 8);
-    auto* email = MakeStatic(this, nullptr, QStringLiteral("Email :"), Qt::AlignRight);
-    Dialog::Place(units, email, 63, 163, 22, 8);
-
-    auto* linkWeb = MakeLink(this, "IDC_LINK_WEB", QStringLiteral(QL_WEB_URL));
-    Dialog::Place(units, linkWeb, 83, 149, 76, 8);
-    auto* linkMail = MakeLink(this, "IDC_LINK_MAIL", QStringLiteral(QL_CONTACT_EMAIL));
-    Dialog::Place(units, linkMail, 93, 163, 57, 8);
+    connect(static_cast<QPushButton*>(GetDlgItem(IDOK)), &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QWidget* CAboutDlg::GetDlgItem(int id) const
 {
-    return Dialog::FindControl(this, id, kControlNames);
+    return Dialog::FindControl(this, id, kTemplate);
 }
 
 void CAboutDlg::DoDataExchange()

@@ -1,6 +1,17 @@
 #include "ui/DialogSupport.h"
 
+#include "ui/ButtonST.h"
+#include "ui/LinkStatic.h"
+#include "ui/SortedListBox.h"
+
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFontMetrics>
@@ -91,10 +102,97 @@ void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int
     dialog->setFixedSize(Units(dialog->font()).Size(cx, cy));
 }
 
-QWidget* FindControl(const QWidget* dialog, int id, const ControlName* table, std::size_t count)
+namespace {
+
+Qt::Alignment TextAlignment(unsigned style)
+{
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (style & Style::Center)
+        alignment = Qt::AlignHCenter;
+    else if (style & Style::Right)
+        alignment = Qt::AlignRight;
+    return alignment | ((style & Style::VCenter) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+QWidget* MakeControl(QDialog* dialog, const ControlTemplate& control)
+{
+    const QString text = control.text ? QString::fromUtf8(control.text) : QString();
+    switch (control.kind) {
+    case Kind::Static: {
+        auto* label = new QLabel(text, dialog);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(TextAlignment(control.style));
+        label->setWordWrap(control.style & Style::WordWrap);
+        return label;
+    }
+    case Kind::Icon:
+        return new QLabel(dialog);
+    case Kind::GroupBox:
+        return new QGroupBox(text, dialog);
+    case Kind::PushButton: {
+        auto* button = new QPushButton(text, dialog);
+        button->setDefault(control.style & Style::Default);
+        return button;
+    }
+    case Kind::ModeButton: {
+        auto* button = new QPushButton(text, dialog);
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case Kind::Radio:
+        return new QRadioButton(text, dialog);
+    case Kind::Edit:
+        // One line that scrolls sideways, with no length limit of its own:
+        // the text is cut when it reaches its record.
+        return new QLineEdit(text, dialog);
+    case Kind::RichEdit: {
+        auto* view = new QTextEdit(dialog);
+        view->setAcceptRichText(false);
+        view->setTabChangesFocus(true);
+        return view;
+    }
+    case Kind::List:
+        return new CSortedListBox(dialog);
+    case Kind::Combo:
+        return new CSortedComboBox(dialog);
+    case Kind::IconButton: {
+        auto* button = new CButtonST(dialog);
+        button->setText(text);
+        return button;
+    }
+    case Kind::Link:
+        return new CLinkStatic(text, dialog);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QList<QWidget*> CreateControls(QDialog* dialog, const ControlTemplate* table, std::size_t count)
+{
+    const Units units(dialog->font());
+    QList<QWidget*> controls;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ControlTemplate& control = table[i];
+        QWidget* widget = MakeControl(dialog, control);
+        if (control.name)
+            widget->setObjectName(QString::fromLatin1(control.name));
+        if (control.style & Style::Disabled)
+            widget->setEnabled(false);
+        if (control.style & Style::VScroll)
+            if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget))
+                scrolled->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Place(units, widget, control.x, control.y, control.cx, control.cy);
+        controls << widget;
+    }
+    return controls;
+}
+
+QWidget* FindControl(const QWidget* dialog, int id, const ControlTemplate* table, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
-        if (table[i].id == id)
+        if (table[i].name && table[i].id == id)
             return dialog->findChild<QWidget*>(QString::fromLatin1(table[i].name), Qt::FindDirectChildrenOnly);
     return nullptr;
 }

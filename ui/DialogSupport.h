@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -52,14 +53,62 @@ enum class Frame { SecondaryDialog, ApplicationWindow };
 void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int cx, int cy,
                 Frame frame = Frame::SecondaryDialog);
 
-// A dialog's controls by id: each carries its id name as objectName.
-struct ControlName {
+// One control of a dialog template: its id and id name (0 and null for a
+// control nobody looks up), what kind of control it is, its text (UTF-8),
+// its place in dialog units and its style. A dialog's table lists its
+// controls in template order, which is also their tab order, and serves both
+// to create them and to find them by id.
+enum class Kind {
+    Static,      // a text
+    Icon,        // a picture, set by the dialog
+    GroupBox,    // a frame with an optional title
+    PushButton,
+    ModeButton,  // a radio button drawn as a push button
+    Radio,
+    Edit,        // one line
+    RichEdit,    // the joke view: plain text with marks
+    List,        // the sorted result list
+    Combo,       // the sorted drop-down list
+    IconButton,  // CButtonST
+    Link,        // CLinkStatic
+};
+
+namespace Style {
+enum : unsigned {
+    Left = 0x1,        // text alignment (a text is left-aligned when none is given)
+    Center = 0x2,
+    Right = 0x4,
+    VCenter = 0x8,     // texts are drawn from the top unless this is given
+    WordWrap = 0x10,
+    Default = 0x20,    // the default push button
+    Disabled = 0x40,
+    VScroll = 0x80,    // the vertical scroll bar always shows
+    GrowToText = 0x100 // the dialog widens it to its text (see the dialog)
+};
+}
+
+struct ControlTemplate {
     int id;
     const char* name;
+    Kind kind;
+    const char* text;
+    int x, y, cx, cy;
+    unsigned style;
 };
-QWidget* FindControl(const QWidget* dialog, int id, const ControlName* table, std::size_t count);
+
+// Creates the controls of a table on `dialog`, in order, placed with the
+// dialog's units; answers them in the same order.
+QList<QWidget*> CreateControls(QDialog* dialog, const ControlTemplate* table, std::size_t count);
 template <std::size_t N>
-QWidget* FindControl(const QWidget* dialog, int id, const ControlName (&table)[N])
+QList<QWidget*> CreateControls(QDialog* dialog, const ControlTemplate (&table)[N])
+{
+    return CreateControls(dialog, table, N);
+}
+
+// A control of a table by id (null for an id the table does not name).
+QWidget* FindControl(const QWidget* dialog, int id, const ControlTemplate* table, std::size_t count);
+template <std::size_t N>
+QWidget* FindControl(const QWidget* dialog, int id, const ControlTemplate (&table)[N])
 {
     return FindControl(dialog, id, table, N);
 }

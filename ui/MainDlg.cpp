@@ -29,55 +29,38 @@
 
 namespace {
 
-const Dialog::ControlName kControlNames[] = {
-    {IDC_SEARCH_TEXT, "IDC_SEARCH_TEXT"}, {IDC_SCOPE_TITLE, "IDC_SCOPE_TITLE"},
-    {IDC_SCOPE_TEXT, "IDC_SCOPE_TEXT"}, {IDC_SCOPE_BOTH, "IDC_SCOPE_BOTH"},
-    {IDC_RESULT_LIST, "IDC_RESULT_LIST"}, {IDC_JOKE_VIEW, "IDC_JOKE_VIEW"},
-    {IDC_MODE_KEYWORD, "IDC_MODE_KEYWORD"}, {IDC_MODE_CATEGORY, "IDC_MODE_CATEGORY"},
-    {IDC_SCOPE_LABEL, "IDC_SCOPE_LABEL"}, {IDC_SEARCH_LABEL, "IDC_SEARCH_LABEL"},
-    {IDC_SEARCH_INFO, "IDC_SEARCH_INFO"}, {IDC_BASE_INFO, "IDC_BASE_INFO"},
-    {IDC_CATEGORY, "IDC_CATEGORY"}, {IDC_JOKE_TITLE, "IDC_JOKE_TITLE"},
-    {IDC_PREFS, "IDC_PREFS"}, {IDC_MAIL, "IDC_MAIL"}, {IDC_CLIPBOARD, "IDC_CLIPBOARD"},
-    {IDC_WEB, "IDC_WEB"}, {IDC_INFO, "IDC_INFO"}, {IDC_FAVOURITE, "IDC_FAVOURITE"},
-    {IDC_THEME_NAME, "IDC_THEME_NAME"}, {IDC_THEME_PREV, "IDC_THEME_PREV"},
-    {IDC_THEME_NEXT, "IDC_THEME_NEXT"}, {IDC_MODE_FAVOURITES, "IDC_MODE_FAVOURITES"},
+using Dialog::Kind;
+namespace Style = Dialog::Style;
+
+// The window's template, in tab order.
+const Dialog::ControlTemplate kTemplate[] = {
+    {IDC_MODE_KEYWORD, "IDC_MODE_KEYWORD", Kind::ModeButton, "Mot clé", 63, 7, 28, 12, 0},
+    {IDC_MODE_CATEGORY, "IDC_MODE_CATEGORY", Kind::ModeButton, "Catég.", 96, 7, 28, 12, 0},
+    {IDC_MODE_FAVOURITES, "IDC_MODE_FAVOURITES", Kind::ModeButton, "J'aime", 129, 7, 28, 12, 0},
+    {IDC_SEARCH_LABEL, "IDC_SEARCH_LABEL", Kind::Static, "Catégorie", 26, 34, 130, 8, Style::Left | Style::VCenter},
+    {IDC_SEARCH_TEXT, "IDC_SEARCH_TEXT", Kind::Edit, nullptr, 63, 31, 94, 12, 0},
+    // The template's 65 units include the drop-down list; the closed box is as
+    // high as the edit it replaces.
+    {IDC_CATEGORY, "IDC_CATEGORY", Kind::Combo, nullptr, 63, 31, 94, 12, 0},
+    {IDC_SCOPE_LABEL, "IDC_SCOPE_LABEL", Kind::Static, "dans", 39, 51, 16, 8, Style::Right | Style::VCenter},
+    {IDC_SCOPE_TITLE, "IDC_SCOPE_TITLE", Kind::Radio, "Titre", 60, 51, 30, 10, 0},
+    {IDC_SCOPE_TEXT, "IDC_SCOPE_TEXT", Kind::Radio, "Blague", 90, 51, 38, 10, 0},
+    {IDC_SCOPE_BOTH, "IDC_SCOPE_BOTH", Kind::Radio, "Tout", 128, 51, 31, 10, 0},
+    {IDC_RESULT_LIST, "IDC_RESULT_LIST", Kind::List, nullptr, 26, 67, 132, 284, Style::VScroll},
+    {IDC_JOKE_TITLE, "IDC_JOKE_TITLE", Kind::Static, nullptr, 183, 34, 138, 18, Style::Center | Style::VCenter},
+    {IDC_JOKE_VIEW, "IDC_JOKE_VIEW", Kind::RichEdit, nullptr, 183, 67, 388, 284, Style::VScroll},
+    {IDC_PREFS, "IDC_PREFS", Kind::IconButton, "Préf.", 334, 11, 36, 46, 0},
+    {IDC_MAIL, "IDC_MAIL", Kind::IconButton, "Mail", 374, 11, 36, 46, Style::Disabled},
+    {IDC_CLIPBOARD, "IDC_CLIPBOARD", Kind::IconButton, "Clipboard", 414, 11, 36, 46, Style::Disabled},
+    {IDC_WEB, "IDC_WEB", Kind::IconButton, "Web", 494, 11, 36, 46, 0},
+    {IDC_INFO, "IDC_INFO", Kind::IconButton, "Info", 534, 11, 36, 46, 0},
+    {IDC_FAVOURITE, "IDC_FAVOURITE", Kind::IconButton, "Préférée", 454, 11, 36, 46, Style::Disabled},
+    {IDC_SEARCH_INFO, "IDC_SEARCH_INFO", Kind::Static, "Info Recherche", 26, 360, 132, 8, Style::Left | Style::VCenter},
+    {IDC_BASE_INFO, "IDC_BASE_INFO", Kind::Static, "Info BD", 183, 360, 272, 8, Style::Left | Style::VCenter},
+    {IDC_THEME_NAME, "IDC_THEME_NAME", Kind::Static, "Aucun skin", 500, 360, 50, 8, Style::Center | Style::VCenter},
+    {IDC_THEME_PREV, "IDC_THEME_PREV", Kind::IconButton, nullptr, 482, 357, 14, 14, 0},
+    {IDC_THEME_NEXT, "IDC_THEME_NEXT", Kind::IconButton, nullptr, 555, 357, 14, 14, 0},
 };
-
-template <typename T>
-T* Named(T* control, const char* idName)
-{
-    control->setObjectName(QString::fromLatin1(idName));
-    return control;
-}
-
-QLabel* MakeStatic(QWidget* parent, const char* idName, const QString& text, Qt::Alignment alignment)
-{
-    auto* label = Named(new QLabel(text, parent), idName);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QPushButton* MakeModeButton(QWidget* parent, const char* idName, const QString& text)
-{
-    // A radio button drawn like a push button.
-    auto* button = Named(new QPushButton(text, parent), idName);
-    button->setCheckable(true);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QRadioButton* MakeScopeButton(QWidget* parent, const char* idName, const QString& text)
-{
-    return Named(new QRadioButton(text, parent), idName);
-}
-
-CButtonST* MakeIconButton(QWidget* parent, const char* idName, const QString& text)
-{
-    auto* button = Named(new CButtonST(parent), idName);
-    button->setText(text);
-    return button;
-}
 
 } // namespace
 
@@ -96,91 +79,23 @@ CMainDlg::~CMainDlg() = default;
 
 void CMainDlg::CreateControls()
 {
-    const Dialog::Units units(font());
-
-    // Created in template order, which is also the tab order.
-    auto* modeKeyword = MakeModeButton(this, "IDC_MODE_KEYWORD", QStringLiteral("Mot clé"));
-    Dialog::Place(units, modeKeyword, 63, 7, 28, 12);
-    auto* modeCategory = MakeModeButton(this, "IDC_MODE_CATEGORY", QStringLiteral("Catég."));
-    Dialog::Place(units, modeCategory, 96, 7, 28, 12);
-    auto* modeFavourites = MakeModeButton(this, "IDC_MODE_FAVOURITES", QStringLiteral("J'aime"));
-    Dialog::Place(units, modeFavourites, 129, 7, 28, 12);
+    Dialog::CreateControls(this, kTemplate);
+    static_cast<QComboBox*>(GetDlgItem(IDC_CATEGORY))->setMaxVisibleItems(8);
+    // Qt's plain auto-exclusive buttons would merge the two groups, which
+    // share a parent: each group is a button group whose ids are positions.
     m_modeGroup = new QButtonGroup(this);
-    m_modeGroup->addButton(modeKeyword, MODE_KEYWORD);
-    m_modeGroup->addButton(modeCategory, MODE_CATEGORY);
-    m_modeGroup->addButton(modeFavourites, MODE_FAVOURITES);
-
-    auto* searchLabel = MakeStatic(this, "IDC_SEARCH_LABEL", QStringLiteral("Catégorie"), Qt::AlignLeft);
-    Dialog::Place(units, searchLabel, 26, 34, 130, 8);
-
-    auto* searchText = Named(new QLineEdit(this), "IDC_SEARCH_TEXT");
-    Dialog::Place(units, searchText, 63, 31, 94, 12);
-
-    auto* category = Named(new CSortedComboBox(this), "IDC_CATEGORY");
-    category->setMaxVisibleItems(8);
-    // The template's 65 units include the drop-down list; the closed box is as
-    // high as the edit it replaces.
-    Dialog::Place(units, category, 63, 31, 94, 12);
-
-    auto* scopeLabel = MakeStatic(this, "IDC_SCOPE_LABEL", QStringLiteral("dans"), Qt::AlignRight);
-    Dialog::Place(units, scopeLabel, 39, 51, 16, 8);
-
-    auto* scopeTitle = MakeScopeButton(this, "IDC_SCOPE_TITLE", QStringLiteral("Titre"));
-    Dialog::Place(units, scopeTitle, 60, 51, 30, 10);
-    auto* scopeText = MakeScopeButton(this, "IDC_SCOPE_TEXT", QStringLiteral("Blague"));
-    Dialog::Place(units, scopeText, 90, 51, 38, 10);
-    auto* scopeBoth = MakeScopeButton(this, "IDC_SCOPE_BOTH", QStringLiteral("Tout"));
-    Dialog::Place(units, scopeBoth, 128, 51, 31, 10);
+    m_modeGroup->addButton(static_cast<QAbstractButton*>(GetDlgItem(IDC_MODE_KEYWORD)), MODE_KEYWORD);
+    m_modeGroup->addButton(static_cast<QAbstractButton*>(GetDlgItem(IDC_MODE_CATEGORY)), MODE_CATEGORY);
+    m_modeGroup->addButton(static_cast<QAbstractButton*>(GetDlgItem(IDC_MODE_FAVOURITES)), MODE_FAVOURITES);
     m_scopeGroup = new QButtonGroup(this);
-    m_scopeGroup->addButton(scopeTitle, SCOPE_TITLE);
-    m_scopeGroup->addButton(scopeText, SCOPE_TEXT);
-    m_scopeGroup->addButton(scopeBoth, SCOPE_BOTH);
-
-    auto* results = Named(new CSortedListBox(this), "IDC_RESULT_LIST");
-    results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Dialog::Place(units, results, 26, 67, 132, 284);
-
-    auto* title = MakeStatic(this, "IDC_JOKE_TITLE", QString(), Qt::AlignHCenter);
-    Dialog::Place(units, title, 183, 34, 138, 18);
-
-    auto* view = Named(new QTextEdit(this), "IDC_JOKE_VIEW");
-    view->setAcceptRichText(false);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    view->setTabChangesFocus(true);
-    Dialog::Place(units, view, 183, 67, 388, 284);
-
-    auto* prefs = MakeIconButton(this, "IDC_PREFS", QStringLiteral("Préf."));
-    Dialog::Place(units, prefs, 334, 11, 36, 46);
-    auto* mail = MakeIconButton(this, "IDC_MAIL", QStringLiteral("Mail"));
-    Dialog::Place(units, mail, 374, 11, 36, 46);
-    mail->setEnabled(false);
-    auto* clipboard = MakeIconButton(this, "IDC_CLIPBOARD", QStringLiteral("Clipboard"));
-    Dialog::Place(units, clipboard, 414, 11, 36, 46);
-    clipboard->setEnabled(false);
-    auto* web = MakeIconButton(this, "IDC_WEB", QStringLiteral("Web"));
-    Dialog::Place(units, web, 494, 11, 36, 46);
-    auto* info = MakeIconButton(this, "IDC_INFO", QStringLiteral("Info"));
-    Dialog::Place(units, info, 534, 11, 36, 46);
-    auto* favourite = MakeIconButton(this, "IDC_FAVOURITE", QStringLiteral("Préférée"));
-    Dialog::Place(units, favourite, 454, 11, 36, 46);
-    favourite->setEnabled(false);
-
-    auto* searchInfo = MakeStatic(this, "IDC_SEARCH_INFO", QStringLiteral("Info Recherche"), Qt::AlignLeft);
-    Dialog::Place(units, searchInfo, 26, 360, 132, 8);
-    auto* baseInfo = MakeStatic(this, "IDC_BASE_INFO", QStringLiteral("Info BD"), Qt::AlignLeft);
-    Dialog::Place(units, baseInfo, 183, 360, 272, 8);
-    auto* themeName = MakeStatic(this, "IDC_THEME_NAME", QStringLiteral("Aucun skin"), Qt::AlignHCenter);
-    Dialog::Place(units, themeName, 500, 360, 50, 8);
-
-    auto* prevTheme = MakeIconButton(this, "IDC_THEME_PREV", QString());
-    Dialog::Place(units, prevTheme, 482, 357, 14, 14);
-    auto* nextTheme = MakeIconButton(this, "IDC_THEME_NEXT", QString());
-    Dialog::Place(units, nextTheme, 555, 357, 14, 14);
+    m_scopeGroup->addButton(static_cast<QAbstractButton*>(GetDlgItem(IDC_SCOPE_TITLE)), SCOPE_TITLE);
+    m_scopeGroup->addButton(static_cast<QAbstractButton*>(GetDlgItem(IDC_SCOPE_TEXT)), SCOPE_TEXT);
+    m_scopeGroup->addButton(static_cast<QAbstractButton*>(GetDlgItem(IDC_SCOPE_BOTH)), SCOPE_BOTH);
 }
 
 QWidget* CMainDlg::GetDlgItem(int id) const
 {
-    return Dialog::FindControl(this, id, kControlNames);
+    return Dialog::FindControl(this, id, kTemplate);
 }
 
 void CMainDlg::DoDataExchange()
@@ -241,47 +156,38 @@ void CMainDlg::ConnectHandlers()
     connect(m_modeGroup->button(MODE_FAVOURITES), &QAbstractButton::clicked, this, &CMainDlg::OnModeFavourites);
 }
 
+namespace {
+// The icon buttons: icon, whether the caption shows under the icon, tooltip.
+struct ButtonSetup {
+    CButtonST* CMainDlg::*button;
+    int icon;
+    bool captioned;
+    const char* tooltip;
+};
+const ButtonSetup kButtons[] = {
+    {&CMainDlg::m_btnPrefs, IDI_PREFS, true, "Réglages"},
+    {&CMainDlg::m_btnMail, IDI_MAIL, true, "Envoyer la blague par mail"},
+    {&CMainDlg::m_btnClipboard, IDI_CLIPBOARD, true, "Copier la blague dans le presse papier"},
+    {&CMainDlg::m_btnWeb, IDI_WEB, true, "Visiter Quolibrac sur le web"},
+    {&CMainDlg::m_btnInfo, IDI_INFO, true, "A propos de QuolibracLite"},
+    {&CMainDlg::m_btnFavourite, IDI_FAVOURITE, true, "Ajouter la blague aux préférées"},
+    {&CMainDlg::m_btnPrevTheme, IDI_THEME_PREV, false, "Thème précédent"},
+    {&CMainDlg::m_btnNextTheme, IDI_THEME_NEXT, false, "Thème suivant"},
+};
+} // namespace
+
 void CMainDlg::SetupButtons()
 {
-    m_btnPrefs->AssignIcons(IDI_PREFS, 0);
-    m_btnPrefs->SetIconLayout(1);
-    m_btnPrefs->EnableTransparentBackground(true);
-    m_btnPrefs->SetTooltip(QStringLiteral("Réglages"), true);
-
-    m_btnMail->AssignIcons(IDI_MAIL, 0);
-    m_btnMail->SetIconLayout(1);
-    m_btnMail->EnableTransparentBackground(true);
-    m_btnMail->SetTooltip(QStringLiteral("Envoyer la blague par mail"), true);
-
-    m_btnClipboard->AssignIcons(IDI_CLIPBOARD, 0);
-    m_btnClipboard->SetIconLayout(1);
-    m_btnClipboard->EnableTransparentBackground(true);
-    m_btnClipboard->SetTooltip(QStringLiteral("Copier la blague dans le presse papier"), true);
-
-    m_btnWeb->AssignIcons(IDI_WEB, 0);
-    m_btnWeb->SetIconLayout(1);
-    m_btnWeb->EnableTransparentBackground(true);
+    for (const ButtonSetup& setup : kButtons) {
+        CButtonST* button = this->*setup.button;
+        button->AssignIcons(setup.icon, 0);
+        if (setup.captioned)
+            button->SetIconLayout(1);
+        button->EnableTransparentBackground(true);
+        button->SetTooltip(QString::fromUtf8(setup.tooltip), true);
+    }
     m_btnWeb->SetLinkUrl(QStringLiteral(QL_WEB_URL));
-    m_btnWeb->SetTooltip(QStringLiteral("Visiter Quolibrac sur le web"), true);
-
-    m_btnInfo->AssignIcons(IDI_INFO, 0);
-    m_btnInfo->SetIconLayout(1);
-    m_btnInfo->EnableTransparentBackground(true);
-    m_btnInfo->SetTooltip(QStringLiteral("A propos de QuolibracLite"), true);
-
-    m_btnFavourite->AssignIcons(IDI_FAVOURITE, 0);
-    m_btnFavourite->SetIconLayout(1);
-    m_btnFavourite->EnableTransparentBackground(true);
     m_btnFavourite->setText(QStringLiteral(" ")); // only the heart shows
-    m_btnFavourite->SetTooltip(QStringLiteral("Ajouter la blague aux préférées"), true);
-
-    m_btnPrevTheme->AssignIcons(IDI_THEME_PREV, 0);
-    m_btnPrevTheme->EnableTransparentBackground(true);
-    m_btnPrevTheme->SetTooltip(QStringLiteral("Thème précédent"), true);
-
-    m_btnNextTheme->AssignIcons(IDI_THEME_NEXT, 0);
-    m_btnNextTheme->EnableTransparentBackground(true);
-    m_btnNextTheme->SetTooltip(QStringLiteral("Thème suivant"), true);
 }
 
 int CMainDlg::DoModal()
@@ -304,8 +210,6 @@ bool CMainDlg::OnInitDialog()
 
     m_hIcon = Resources::Icon(IDR_MAINFRAME);
     setWindowIcon(m_hIcon);
-
-    // Still to come here: the fade-in's starting transparency.
 
     SetupButtons();
 
@@ -359,8 +263,6 @@ bool CMainDlg::OnInitDialog()
     m_strSettingsPath = SettingsFile::ChoosePath();
     m_settings.Load(m_strSettingsPath);
 
-    // Still to come here: the saved theme.
-
     if (m_settings.m_szPrefered[0] != '\0')
         RestoreFavourites();
 
@@ -374,7 +276,6 @@ bool CMainDlg::OnInitDialog()
         m_richJoke->setFont(m_settings.m_pViewFont->ToQFont());
     CaptureBaseFormat();
 
-    // Still to come here: the fade-in.
     return false;
 }
 
@@ -468,7 +369,6 @@ void CMainDlg::OnPreferences()
     OnTitleSelect();
 }
 
-// Not available yet: sending by mail, the clipboard, themes.
 void CMainDlg::OnMail() {}
 void CMainDlg::OnClipboard() {}
 void CMainDlg::OnPreviousTheme() {}
@@ -524,7 +424,6 @@ void CMainDlg::OnCancel()
     CollectFavourites();
     if (!m_strSettingsPath.isEmpty()) // empty when the window never started
         m_settings.Save(m_strSettingsPath);
-    // Still to come here: the fade-out.
     QDialog::reject();
 }
 

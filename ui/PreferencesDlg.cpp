@@ -14,59 +14,44 @@
 
 namespace {
 
-const Dialog::ControlName kControlNames[] = {
-    {IDOK, "IDOK"},
-    {IDCANCEL, "IDCANCEL"},
-    {IDC_EMAIL, "IDC_EMAIL"},
-    {IDC_SMTP_SERVER, "IDC_SMTP_SERVER"},
-    {IDC_CHOOSE_FONT, "IDC_CHOOSE_FONT"},
-    {IDC_PSEUDO, "IDC_PSEUDO"},
-    {IDC_FONT_SAMPLE, "IDC_FONT_SAMPLE"},
-    {IDC_RESET_PREFS, "IDC_RESET_PREFS"},
-};
+using Dialog::Kind;
+namespace Style = Dialog::Style;
 
-// Made-up examples under the reserved example.org domain; the server is in
-// the same mail domain as the address, as a real one usually is.
-const char kPseudoHint[] = "(ex: Zoé)";
-const char kEmailHint[] = "(ex: zoe@example.org)";
-const char kServerHint[] = "(ex: smtp.example.org)";
+// The dialog's template, in tab order: later controls lie above earlier
+// ones, the texts above their group box. The examples under the edits grow
+// to their text (see GrowHint); they are made up, under the reserved
+// example.org domain, the server in the same mail domain as the address, as a
+// real one usually is.
+const Dialog::ControlTemplate kTemplate[] = {
+    {0, nullptr, Kind::GroupBox, "Général", 7, 7, 232, 77, 0},
+    {IDC_FONT_SAMPLE, "IDC_FONT_SAMPLE", Kind::Static, "Fonte utilisée pour la consultation des blagues",
+     22, 19, 201, 34, Style::Center | Style::WordWrap},
+    {IDC_CHOOSE_FONT, "IDC_CHOOSE_FONT", Kind::PushButton, "&Choisir", 98, 60, 50, 14, 0},
+    {0, nullptr, Kind::GroupBox, "Email", 7, 87, 232, 109, 0},
+    {0, nullptr, Kind::Static, "Prénom / pseudo", 39, 104, 56, 8, Style::Left},
+    {IDC_PSEUDO, "IDC_PSEUDO", Kind::Edit, nullptr, 111, 101, 100, 14, 0},
+    {0, nullptr, Kind::Static, "(ex: Zoé)", 111, 118, 36, 8, Style::Left | Style::GrowToText},
+    {0, nullptr, Kind::Static, "Votre adresse mail", 37, 136, 58, 8, Style::Left},
+    {IDC_EMAIL, "IDC_EMAIL", Kind::Edit, nullptr, 111, 133, 100, 14, 0},
+    {0, nullptr, Kind::Static, "(ex: zoe@example.org)", 111, 150, 78, 8, Style::Left | Style::GrowToText},
+    {0, nullptr, Kind::Static, "Serveur smtp", 53, 168, 42, 8, Style::Left},
+    {IDC_SMTP_SERVER, "IDC_SMTP_SERVER", Kind::Edit, nullptr, 111, 165, 101, 14, 0},
+    {0, nullptr, Kind::Static, "(ex: smtp.example.org)", 111, 182, 62, 8, Style::Left | Style::GrowToText},
+    {IDC_RESET_PREFS, "IDC_RESET_PREFS", Kind::PushButton, "&Raz préférences", 88, 204, 70, 14, 0},
+    {IDOK, "IDOK", Kind::PushButton, "&Appliquer", 62, 241, 50, 14, Style::Default},
+    {IDCANCEL, "IDCANCEL", Kind::PushButton, "Annuler", 134, 241, 50, 14, 0},
+};
 
 // Right edge of the "Email" group box, in dialog units.
 constexpr int kEmailGroupRight = 7 + 232;
 
-QLabel* MakeStatic(QWidget* parent, const char* idName, const QString& text, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(text, parent);
-    if (idName)
-        label->setObjectName(QString::fromLatin1(idName));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* idName)
-{
-    // One line that scrolls sideways, with a border, and no length limit of
-    // its own: the text is cut when it reaches the record.
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(idName));
-    return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* idName, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(idName));
-    return button;
-}
-
 // An example under its edit. The examples are ours and, in some fonts, wider
 // than the room the layout gives them: a clipped example would be useless,
 // so the label grows to its text, never past the group box.
-void PlaceHint(const Dialog::Units& units, QLabel* hint, int x, int y, int cx, int cy)
+void GrowHint(const Dialog::Units& units, QWidget* hint)
 {
-    Dialog::Place(units, hint, x, y, cx, cy);
-    const int needed = hint->fontMetrics().horizontalAdvance(hint->text()) + 1;
+    const auto* label = static_cast<QLabel*>(hint);
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
     const int room = units.X(kEmailGroupRight) - hint->x();
     if (needed > hint->width())
         hint->resize(qMin(needed, room), hint->height());
@@ -87,58 +72,16 @@ CPreferencesDlg::~CPreferencesDlg() = default;
 
 void CPreferencesDlg::CreateControls()
 {
+    const QList<QWidget*> controls = Dialog::CreateControls(this, kTemplate);
     const Dialog::Units units(font());
-
-    // Created in template order, which is also the tab order; later controls
-    // lie above earlier ones, the texts above their group box.
-    auto* general = new QGroupBox(QStringLiteral("Général"), this);
-    Dialog::Place(units, general, 7, 7, 232, 77);
-
-    auto* sample = MakeStatic(this, "IDC_FONT_SAMPLE",
-                              QStringLiteral("Fonte utilisée pour la consultation des blagues"), Qt::AlignHCenter);
-    sample->setWordWrap(true);
-    Dialog::Place(units, sample, 22, 19, 201, 34);
-
-    auto* choose = MakeButton(this, "IDC_CHOOSE_FONT", QStringLiteral("&Choisir"));
-    Dialog::Place(units, choose, 98, 60, 50, 14);
-
-    auto* email = new QGroupBox(QStringLiteral("Email"), this);
-    Dialog::Place(units, email, 7, 87, 232, 109);
-
-    auto* pseudoLabel = MakeStatic(this, nullptr, QStringLiteral("Prénom / pseudo"), Qt::AlignLeft);
-    Dialog::Place(units, pseudoLabel, 39, 104, 56, 8);
-    auto* pseudo = MakeEdit(this, "IDC_PSEUDO");
-    Dialog::Place(units, pseudo, 111, 101, 100, 14);
-    auto* pseudoHint = MakeStatic(this, nullptr, QString::fromUtf8(kPseudoHint), Qt::AlignLeft);
-    PlaceHint(units, pseudoHint, 111, 118, 36, 8);
-
-    auto* addressLabel = MakeStatic(this, nullptr, QStringLiteral("Votre adresse mail"), Qt::AlignLeft);
-    Dialog::Place(units, addressLabel, 37, 136, 58, 8);
-    auto* address = MakeEdit(this, "IDC_EMAIL");
-    Dialog::Place(units, address, 111, 133, 100, 14);
-    auto* addressHint = MakeStatic(this, nullptr, QString::fromUtf8(kEmailHint), Qt::AlignLeft);
-    PlaceHint(units, addressHint, 111, 150, 78, 8);
-
-    auto* serverLabel = MakeStatic(this, nullptr, QStringLiteral("Serveur smtp"), Qt::AlignLeft);
-    Dialog::Place(units, serverLabel, 53, 168, 42, 8);
-    auto* server = MakeEdit(this, "IDC_SMTP_SERVER");
-    Dialog::Place(units, server, 111, 165, 101, 14);
-    auto* serverHint = MakeStatic(this, nullptr, QString::fromUtf8(kServerHint), Qt::AlignLeft);
-    PlaceHint(units, serverHint, 111, 182, 62, 8);
-
-    auto* reset = MakeButton(this, "IDC_RESET_PREFS", QStringLiteral("&Raz préférences"));
-    Dialog::Place(units, reset, 88, 204, 70, 14);
-
-    auto* ok = MakeButton(this, "IDOK", QStringLiteral("&Appliquer"));
-    ok->setDefault(true);
-    Dialog::Place(units, ok, 62, 241, 50, 14);
-    auto* cancel = MakeButton(this, "IDCANCEL", QStringLiteral("Annuler"));
-    Dialog::Place(units, cancel, 134, 241, 50, 14);
+    for (int i = 0; i < controls.size(); ++i)
+        if (kTemplate[i].style & Style::GrowToText)
+            GrowHint(units, controls[i]);
 }
 
 QWidget* CPreferencesDlg::GetDlgItem(int id) const
 {
-    return Dialog::FindControl(this, id, kControlNames);
+    return Dialog::FindControl(this, id, kTemplate);
 }
 
 void CPreferencesDlg::DoDataExchange()
