@@ -6,37 +6,64 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <vector>
+
 CSettings::~CSettings() = default;
+
+namespace {
+// The keys of the file in their order: section, key and the record's buffer.
+// The view font has no buffer: it is a record of five values in one key.
+struct Key {
+    const char* section;
+    const char* key;
+    char* buffer;
+    std::size_t size;
+};
+
+std::vector<Key> Keys(CSettings& s)
+{
+    return {
+        {"General", "LastSearch", s.m_szLastSearch, sizeof s.m_szLastSearch},
+        {"General", "ViewFont", nullptr, 0},
+        {"General", "Prefered", s.m_szPrefered, sizeof s.m_szPrefered},
+        {"Theme", "DefaultTheme", s.m_szDefaultTheme, sizeof s.m_szDefaultTheme},
+        {"Email", "Pseudo", s.m_szPseudo, sizeof s.m_szPseudo},
+        {"Email", "EmailSender", s.m_szEmailSender, sizeof s.m_szEmailSender},
+        {"Email", "EmailLastRecipient", s.m_szEmailLastRecipient, sizeof s.m_szEmailLastRecipient},
+        {"Email", "SmtpServer", s.m_szSmtpServer, sizeof s.m_szSmtpServer},
+    };
+}
+
+constexpr std::size_t kFontValueSize = 64;
+} // namespace
 
 void CSettings::Load(const QString& path)
 {
-    Profile::ReadString("General", "LastSearch", "", m_szLastSearch, sizeof m_szLastSearch, path);
-    char font[64];
-    Profile::ReadString("General", "ViewFont", "", font, sizeof font, path);
-    if (font[0] != '\0')
-        SetViewFont(std::make_unique<CFontRecord>(CFontRecord::Parse(font)));
-    Profile::ReadString("General", "Prefered", "", m_szPrefered, sizeof m_szPrefered, path);
-    Profile::ReadString("Theme", "DefaultTheme", "", m_szDefaultTheme, sizeof m_szDefaultTheme, path);
-    Profile::ReadString("Email", "Pseudo", "", m_szPseudo, sizeof m_szPseudo, path);
-    Profile::ReadString("Email", "EmailSender", "", m_szEmailSender, sizeof m_szEmailSender, path);
-    Profile::ReadString("Email", "EmailLastRecipient", "", m_szEmailLastRecipient, sizeof m_szEmailLastRecipient,
-                        path);
-    Profile::ReadString("Email", "SmtpServer", "", m_szSmtpServer, sizeof m_szSmtpServer, path);
+    // A key missing from the file reads as empty.
+    for (const Key& key : Keys(*this)) {
+        if (key.buffer) {
+            Profile::ReadString(key.section, key.key, "", key.buffer, key.size, path);
+            continue;
+        }
+        char font[kFontValueSize];
+        Profile::ReadString(key.section, key.key, "", font, sizeof font, path);
+        if (font[0] != '\0')
+            SetViewFont(std::make_unique<CFontRecord>(CFontRecord::Parse(font)));
+    }
 }
 
 void CSettings::Save(const QString& path)
 {
-    Profile::WriteString("General", "LastSearch", m_szLastSearch, path);
-    char font[64] = {};
-    if (m_pViewFont)
-        m_pViewFont->Format(font, sizeof font);
-    Profile::WriteString("General", "ViewFont", font, path);
-    Profile::WriteString("General", "Prefered", m_szPrefered, path);
-    Profile::WriteString("Theme", "DefaultTheme", m_szDefaultTheme, path);
-    Profile::WriteString("Email", "Pseudo", m_szPseudo, path);
-    Profile::WriteString("Email", "EmailSender", m_szEmailSender, path);
-    Profile::WriteString("Email", "EmailLastRecipient", m_szEmailLastRecipient, path);
-    Profile::WriteString("Email", "SmtpServer", m_szSmtpServer, path);
+    for (const Key& key : Keys(*this)) {
+        if (key.buffer) {
+            Profile::WriteString(key.section, key.key, key.buffer, path);
+            continue;
+        }
+        char font[kFontValueSize] = {};
+        if (m_pViewFont)
+            m_pViewFont->Format(font, sizeof font);
+        Profile::WriteString(key.section, key.key, font, path);
+    }
 }
 
 void CSettings::ResetPreferences()
