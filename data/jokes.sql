@@ -29,32 +29,32 @@ INSERT INTO mot_cle VALUES (22, 'Nature');
 
 -- Blagues, chacune suivie de ses mots-clés.
 INSERT INTO blague VALUES (1, 'Le caméléon chez le psy', 'Un caméléon consulte un psychiatre.
-— Docteur, je ne sais plus qui je suis. Au salon je deviens beige, dans le jardin je deviens vert, à la plage je deviens jaune...
-— C''est tout à fait normal pour un caméléon. Qu''est-ce qui vous inquiète ?
-— Hier, je me suis assis sur le plaid écossais de ma belle-mère. Il m''a fallu trois heures pour m''en remettre.', 'non', '2005-01-24 18:56:23');
+— Docteur, je ne sais plus qui je suis. Au salon je deviens beige, dans le jardin je deviens vert, à la plage je deviens jaune…
+— C’est tout à fait normal pour un caméléon. Qu’est-ce qui vous inquiète ?
+— Hier, je me suis assis sur le plaid écossais de ma belle-mère. Il m’a fallu trois heures pour m’en remettre.', 'non', '2005-01-24 18:56:23');
 INSERT INTO a_pour_mot_cle VALUES (1, 1);
 INSERT INTO a_pour_mot_cle VALUES (1, 3);
 
-INSERT INTO blague VALUES (2, 'Toto économise l''énergie', 'La maîtresse : « Toto, pourquoi n''as-tu pas fait tes devoirs ? »
-Toto : « C''est à cause de mon papa, madame. Il répète tout le temps qu''il faut économiser l''énergie pour sauver la planète. »
+INSERT INTO blague VALUES (2, 'Toto économise l’énergie', 'La maîtresse : « Toto, pourquoi n’as-tu pas fait tes devoirs ? »
+Toto : « C’est à cause de mon papa, madame. Il répète tout le temps qu’il faut économiser l’énergie pour sauver la planète. »
 « Et quel rapport avec tes devoirs ? »
-« Ben, pour faire des maths, il m''en faut énormément, de l''énergie. »', 'non', '2005-02-08 10:00:08');
+« Ben, pour faire des maths, il m’en faut énormément, de l’énergie. »', 'non', '2005-02-08 10:00:08');
 INSERT INTO a_pour_mot_cle VALUES (2, 2);
 INSERT INTO a_pour_mot_cle VALUES (2, 7);
 
 INSERT INTO blague VALUES (3, 'La pile des urgents', 'Le nouveau stagiaire tend un dossier à son chef.
-— On m''a dit que c''était urgent. Je le mets où ?
+— On m’a dit que c’était urgent. Je le mets où ?
 — Sur la pile des urgents.
 — Et la pile des urgents, on la traite quand ?
-— Quand elle devient très urgente. Il y a une pile pour ça, à côté de la photocopieuse. Elle sert surtout à la caler, d''ailleurs.
+— Quand elle devient très urgente. Il y a une pile pour ça, à côté de la photocopieuse. Elle sert surtout à la caler, d’ailleurs.
 — Et les dossiers vraiment urgents ?
-— Ceux-là, on attend qu''ils se règlent tout seuls. C''est encore ce qui marche le mieux pour eux.', 'non', '2005-02-28 08:41:25');
+— Ceux-là, on attend qu’ils se règlent tout seuls. C’est encore ce qui marche le mieux pour eux.', 'non', '2005-02-28 08:41:25');
 INSERT INTO a_pour_mot_cle VALUES (3, 4);
 
 INSERT INTO blague VALUES (4, 'La souris du patron', 'Le soir, le chat de la maison discute avec le chien.
 — Je ne comprends rien aux humains. Le mien est resté huit heures devant son ordinateur à jouer avec une souris.
 — Et alors ?
-— Et alors il ne l''a même pas mangée ! Tout ce travail pour rien. Moi, à sa place, je l''aurais attrapée en deux minutes et j''aurais eu tout l''après-midi pour dormir.', 'non', '2005-03-15 20:06:08');
+— Et alors il ne l’a même pas mangée ! Tout ce travail pour rien. Moi, à sa place, je l’aurais attrapée en deux minutes et j’aurais eu tout l’après-midi pour dormir.', 'non', '2005-03-15 20:06:08');
 INSERT INTO a_pour_mot_cle VALUES (4, 1);
 INSERT INTO a_pour_mot_cle VALUES (4, 5);
 
@@ -65,86 +65,86 @@ Quel est le comble pour un banquier ? Ne trouver aucun intérêt à son travail.
 INSERT INTO a_pour_mot_cle VALUES (5, 6);
 INSERT INTO a_pour_mot_cle VALUES (5, 4);
 
-INSERT INTO blague VALUES (6, 'On arrive bientôt ?', 'Départ en vacances, huit cents kilomètres de route. Au bout de dix minutes, une petite voix à l''arrière :
+INSERT INTO blague VALUES (6, 'On arrive bientôt ?', 'Départ en vacances, huit cents kilomètres de route. Au bout de dix minutes, une petite voix à l’arrière :
 — On arrive bientôt ?
 — Non.
 Cinq minutes plus tard :
 — Et là, on arrive bientôt ?
 Le père, à bout de nerfs :
-— Si j''entends encore une fois cette question, on fait demi-tour et on rentre à la maison !
+— Si j’entends encore une fois cette question, on fait demi-tour et on rentre à la maison !
 Silence total pendant une demi-heure. Puis la petite voix :
-— Papa... on est bientôt revenus ?', 'non', '2005-06-20 08:26:19');
+— Papa… on est bientôt revenus ?', 'non', '2005-06-20 08:26:19');
 INSERT INTO a_pour_mot_cle VALUES (6, 8);
 
 INSERT INTO blague VALUES (7, 'Les congés de la poule', 'Une poule se présente au bureau du fermier pour négocier.
 — Je ponds un œuf par jour depuis trois ans, sans un seul week-end. Je demande des congés payés.
 Le fermier se gratte la tête.
 — Je veux bien, mais qui va pondre pendant ton absence ?
-— Aucun souci, j''ai tout prévu : j''ai formé le coq. Pour l''instant, il n''a rien pondu, mais il réveille tout le monde à l''heure.', 'non', '2005-06-20 14:05:31');
+— Aucun souci, j’ai tout prévu : j’ai formé le coq. Pour l’instant, il n’a rien pondu, mais il réveille tout le monde à l’heure.', 'non', '2005-06-20 14:05:31');
 INSERT INTO a_pour_mot_cle VALUES (7, 1);
 INSERT INTO a_pour_mot_cle VALUES (7, 4);
 
-INSERT INTO blague VALUES (8, 'Six maladies graves', '— Docteur, j''ai lu sur internet que j''avais six maladies graves.
+INSERT INTO blague VALUES (8, 'Six maladies graves', '— Docteur, j’ai lu sur internet que j’avais six maladies graves.
 — Vous avez des symptômes ?
-— Pas encore. Mais j''ai préféré prendre rendez-vous avant qu''ils arrivent, pour éviter la foule.
+— Pas encore. Mais j’ai préféré prendre rendez-vous avant qu’ils arrivent, pour éviter la foule.
 — Très bien. Je vais vous prescrire un traitement très efficace.
 — Des antibiotiques ?
 — Non : une panne de modem pendant quinze jours.', 'non', '2005-06-26 23:12:53');
 INSERT INTO a_pour_mot_cle VALUES (8, 3);
 INSERT INTO a_pour_mot_cle VALUES (8, 5);
 
-INSERT INTO blague VALUES (9, 'Les progrès de l''équipe', '— Alors, cette saison, ton équipe de foot a fait des progrès ?
-— D''énormes progrès !
+INSERT INTO blague VALUES (9, 'Les progrès de l’équipe', '— Alors, cette saison, ton équipe de foot a fait des progrès ?
+— D’énormes progrès !
 — Vous avez gagné des matchs ?
-— Pas encore. Mais on perd avec beaucoup moins d''écart. L''an dernier, on prenait dix buts par match ; cette année, seulement huit. L''entraîneur dit que si on continue comme ça, pour la saison 2012, on fait match nul.', 'non', '2005-07-15 21:08:18');
+— Pas encore. Mais on perd avec beaucoup moins d’écart. L’an dernier, on prenait dix buts par match ; cette année, seulement huit. L’entraîneur dit que si on continue comme ça, pour la saison 2012, on fait match nul.', 'non', '2005-07-15 21:08:18');
 INSERT INTO a_pour_mot_cle VALUES (9, 9);
 
-INSERT INTO blague VALUES (10, 'Un fils très grand', 'Monsieur et Madame Rafon ont un fils qui mesure déjà deux mètres à douze ans. Il mange des salades entières, il voit par-dessus la haie du voisin et, pour l''embrasser, sa grand-mère doit monter sur une chaise.
-Comment s''appelle-t-il ?
+INSERT INTO blague VALUES (10, 'Un fils très grand', 'Monsieur et Madame Rafon ont un fils qui mesure déjà deux mètres à douze ans. Il mange des salades entières, il voit par-dessus la haie du voisin et, pour l’embrasser, sa grand-mère doit monter sur une chaise.
+Comment s’appelle-t-il ?
 Guy. Guy Rafon.', 'non', '2005-07-19 23:48:56');
 INSERT INTO a_pour_mot_cle VALUES (10, 10);
 INSERT INTO a_pour_mot_cle VALUES (10, 1);
 
 INSERT INTO blague VALUES (11, 'Fait maison', '— Garçon, votre carte indique que tous les plats sont « faits maison ».
 — Tout à fait, monsieur.
-— Et c''est quelle maison, exactement ?
-— Une très grande maison, monsieur, au bord de l''autoroute, avec deux cents employés. Elle a même son propre parking pour les camions de livraison.', 'non', '2005-07-23 18:08:39');
+— Et c’est quelle maison, exactement ?
+— Une très grande maison, monsieur, au bord de l’autoroute, avec deux cents employés. Elle a même son propre parking pour les camions de livraison.', 'non', '2005-07-23 18:08:39');
 INSERT INTO a_pour_mot_cle VALUES (11, 11);
 
 INSERT INTO blague VALUES (12, 'Le marteau sans douleur', 'Un homme entre dans une quincaillerie.
 — Bonjour, je voudrais un marteau qui ne tape pas sur les doigts.
-— Nous avons exactement ce qu''il vous faut, monsieur : un marteau en mousse. Garanti sans bleu.
+— Nous avons exactement ce qu’il vous faut, monsieur : un marteau en mousse. Garanti sans bleu.
 — Et il enfonce bien les clous ?
-— Ah non. Mais pour les doigts, vous aviez raison de demander : c''est ce qu''on fait de mieux.', 'non', '2005-08-22 10:45:38');
+— Ah non. Mais pour les doigts, vous aviez raison de demander : c’est ce qu’on fait de mieux.', 'non', '2005-08-22 10:45:38');
 INSERT INTO a_pour_mot_cle VALUES (12, 12);
 
-INSERT INTO blague VALUES (13, 'Le petit hibou puni', 'Le petit hibou rentre de l''école en pleurant.
-— Qu''est-ce qui se passe, mon chéri ?
-— La maîtresse m''a puni parce que je me suis endormi pendant la dictée.
+INSERT INTO blague VALUES (13, 'Le petit hibou puni', 'Le petit hibou rentre de l’école en pleurant.
+— Qu’est-ce qui se passe, mon chéri ?
+— La maîtresse m’a puni parce que je me suis endormi pendant la dictée.
 — Mais enfin, pourquoi tu dormais ?
-— Maman, l''école commence à huit heures et demie du matin ! Pour moi, c''est le milieu de la nuit ! Et en plus, la dictée parlait de souris, j''avais faim.', 'non', '2005-09-16 09:05:22');
+— Maman, l’école commence à huit heures et demie du matin ! Pour moi, c’est le milieu de la nuit ! Et en plus, la dictée parlait de souris, j’avais faim.', 'non', '2005-09-16 09:05:22');
 INSERT INTO a_pour_mot_cle VALUES (13, 1);
 INSERT INTO a_pour_mot_cle VALUES (13, 7);
 
 INSERT INTO blague VALUES (14, 'Les fautes de Toto', 'La maîtresse rend les dictées.
 — Toto, tu as exactement les mêmes fautes que ton voisin. Tu as copié sur lui ?
-— Non, madame, c''est lui qui a copié sur moi !
+— Non, madame, c’est lui qui a copié sur moi !
 — Et comment le sais-tu ?
-— Parce que moi, mes fautes, je les ai faites tout seul. Et pour certaines, j''ai même beaucoup réfléchi.', 'non', '2005-09-22 12:57:29');
+— Parce que moi, mes fautes, je les ai faites tout seul. Et pour certaines, j’ai même beaucoup réfléchi.', 'non', '2005-09-22 12:57:29');
 INSERT INTO a_pour_mot_cle VALUES (14, 2);
 INSERT INTO a_pour_mot_cle VALUES (14, 7);
 
-INSERT INTO blague VALUES (15, 'Le ronfleur', '— Docteur, mon mari ronfle tellement fort qu''il se réveille lui-même plusieurs fois par nuit.
+INSERT INTO blague VALUES (15, 'Le ronfleur', '— Docteur, mon mari ronfle tellement fort qu’il se réveille lui-même plusieurs fois par nuit.
 — Je vois. Pour commencer, je lui conseillerais de dormir dans une autre pièce.
-— Il a essayé. Maintenant, c''est le voisin du dessus qui tape au plafond.
-— Et s''il dormait dans le garage ?
-— Le chien ne veut pas. Il dit qu''il a besoin de silence pour monter la garde.', 'non', '2005-09-27 20:05:53');
+— Il a essayé. Maintenant, c’est le voisin du dessus qui tape au plafond.
+— Et s’il dormait dans le garage ?
+— Le chien ne veut pas. Il dit qu’il a besoin de silence pour monter la garde.', 'non', '2005-09-27 20:05:53');
 INSERT INTO a_pour_mot_cle VALUES (15, 3);
 INSERT INTO a_pour_mot_cle VALUES (15, 8);
 
-INSERT INTO blague VALUES (16, 'Papi et le courriel', 'Mon grand-père a découvert le courriel. Depuis, il imprime chaque message, le plie en trois, le glisse dans une enveloppe et va le porter à la poste, pour être sûr qu''il arrive bien.
-Je lui ai expliqué que ce n''était pas la peine, que le message était déjà arrivé.
-— Je sais bien, m''a-t-il répondu. Mais comme ça, j''ai une promenade tous les jours et la factrice me donne les nouvelles du quartier. Ton internet, il ne fait pas ça.', 'non', '2005-10-21 18:00:15');
+INSERT INTO blague VALUES (16, 'Papi et le courriel', 'Mon grand-père a découvert le courriel. Depuis, il imprime chaque message, le plie en trois, le glisse dans une enveloppe et va le porter à la poste, pour être sûr qu’il arrive bien.
+Je lui ai expliqué que ce n’était pas la peine, que le message était déjà arrivé.
+— Je sais bien, m’a-t-il répondu. Mais comme ça, j’ai une promenade tous les jours et la factrice me donne les nouvelles du quartier. Ton internet, il ne fait pas ça.', 'non', '2005-10-21 18:00:15');
 INSERT INTO a_pour_mot_cle VALUES (16, 5);
 INSERT INTO a_pour_mot_cle VALUES (16, 8);
 
@@ -154,84 +154,84 @@ Quel est le comble pour une horloge ? Être remontée contre tout le monde.
 Quel est le comble pour un couvreur ? Accumuler les ardoises au café du coin.', 'non', '2005-10-27 09:25:16');
 INSERT INTO a_pour_mot_cle VALUES (17, 6);
 
-INSERT INTO blague VALUES (18, 'L''escargot propriétaire', 'Un escargot entre dans une agence immobilière.
+INSERT INTO blague VALUES (18, 'L’escargot propriétaire', 'Un escargot entre dans une agence immobilière.
 — Bonjour, je voudrais faire estimer ma maison.
 — Vous voulez la vendre ?
-— Pas du tout, je la porte sur le dos depuis ma naissance et j''y suis très attaché. Mais mon voisin, la limace, n''arrête pas de dire que je vis au-dessus de mes moyens. Je veux juste un papier officiel pour lui clouer le bec.', 'non', '2005-10-30 18:09:27');
+— Pas du tout, je la porte sur le dos depuis ma naissance et j’y suis très attaché. Mais mon voisin, la limace, n’arrête pas de dire que je vis au-dessus de mes moyens. Je veux juste un papier officiel pour lui clouer le bec.', 'non', '2005-10-30 18:09:27');
 INSERT INTO a_pour_mot_cle VALUES (18, 1);
 INSERT INTO a_pour_mot_cle VALUES (18, 12);
 
-INSERT INTO blague VALUES (19, 'Toto en retard', 'Toto arrive à l''école avec une heure de retard.
-— Toto, pourquoi es-tu en retard aujourd''hui ?
-— C''est à cause de mon réveil, madame.
-— Il n''a pas sonné ?
-— Si, il a sonné. Mais il sonne tous les jours, alors j''ai voulu lui montrer que je n''étais pas obligé de lui obéir. Pour demain, on a fait la paix.', 'non', '2005-11-10 21:36:37');
+INSERT INTO blague VALUES (19, 'Toto en retard', 'Toto arrive à l’école avec une heure de retard.
+— Toto, pourquoi es-tu en retard aujourd’hui ?
+— C’est à cause de mon réveil, madame.
+— Il n’a pas sonné ?
+— Si, il a sonné. Mais il sonne tous les jours, alors j’ai voulu lui montrer que je n’étais pas obligé de lui obéir. Pour demain, on a fait la paix.', 'non', '2005-11-10 21:36:37');
 INSERT INTO a_pour_mot_cle VALUES (19, 2);
 INSERT INTO a_pour_mot_cle VALUES (19, 7);
 
 INSERT INTO blague VALUES (20, 'Le marathon', '— Pourquoi est-ce que tu cours des marathons ?
 — Pour me vider la tête.
 — Et ça marche ?
-— Parfaitement. Au trentième kilomètre, je ne me souviens même plus pourquoi je me suis inscrit. Au quarantième, j''ai oublié mon prénom. Et à l''arrivée, je m''inscris au suivant, parce que j''ai déjà oublié celui-ci.', 'non', '2005-11-14 10:19:46');
+— Parfaitement. Au trentième kilomètre, je ne me souviens même plus pourquoi je me suis inscrit. Au quarantième, j’ai oublié mon prénom. Et à l’arrivée, je m’inscris au suivant, parce que j’ai déjà oublié celui-ci.', 'non', '2005-11-14 10:19:46');
 INSERT INTO a_pour_mot_cle VALUES (20, 9);
 
-INSERT INTO blague VALUES (21, 'La carte des vins', '— Garçon, pourriez-vous m''apporter la carte des vins ?
+INSERT INTO blague VALUES (21, 'La carte des vins', '— Garçon, pourriez-vous m’apporter la carte des vins ?
 Le serveur revient avec une carte routière et la déplie sur la table.
-— Alors, monsieur, nous avons un bordeaux à six cents kilomètres, un bourgogne à trois cents, et un beaujolais juste après la sortie d''autoroute. Pour le rosé, il faut descendre jusqu''en Provence, mais le patron peut vous prêter sa voiture.', 'non', '2005-11-27 13:14:37');
+— Alors, monsieur, nous avons un bordeaux à six cents kilomètres, un bourgogne à trois cents, et un beaujolais juste après la sortie d’autoroute. Pour le rosé, il faut descendre jusqu’en Provence, mais le patron peut vous prêter sa voiture.', 'non', '2005-11-27 13:14:37');
 INSERT INTO a_pour_mot_cle VALUES (21, 11);
 INSERT INTO a_pour_mot_cle VALUES (21, 12);
 
 INSERT INTO blague VALUES (22, 'La girafe a mal à la gorge', 'Une girafe entre dans le cabinet du médecin.
-— Docteur, j''ai mal à la gorge.
-Le médecin soupire, va chercher son escabeau, puis une échelle, puis téléphone à son voisin pour qu''il lui en prête une deuxième.
+— Docteur, j’ai mal à la gorge.
+Le médecin soupire, va chercher son escabeau, puis une échelle, puis téléphone à son voisin pour qu’il lui en prête une deuxième.
 — Bon. Vous avez mal où, exactement ?
 — Un peu partout.
-— Alors installez-vous, on en a pour l''après-midi.', 'non', '2005-11-29 19:16:40');
+— Alors installez-vous, on en a pour l’après-midi.', 'non', '2005-11-29 19:16:40');
 INSERT INTO a_pour_mot_cle VALUES (22, 1);
 INSERT INTO a_pour_mot_cle VALUES (22, 3);
 
 INSERT INTO blague VALUES (23, 'Le bug bien rangé', 'Un programmeur arrive tout fier à la machine à café.
-— J''ai enfin corrigé le bug qui nous empoisonnait depuis un mois !
+— J’ai enfin corrigé le bug qui nous empoisonnait depuis un mois !
 — Bravo ! Et maintenant ?
 — Maintenant, il y en a deux. Mais ils sont beaucoup mieux rangés, chacun dans son fichier.
 — Et pour les corriger, tu comptes faire comment ?
-— Je vais attendre qu''ils se battent entre eux.', 'non', '2005-11-30 19:02:22');
+— Je vais attendre qu’ils se battent entre eux.', 'non', '2005-11-30 19:02:22');
 INSERT INTO a_pour_mot_cle VALUES (23, 5);
 INSERT INTO a_pour_mot_cle VALUES (23, 4);
 
-INSERT INTO blague VALUES (24, 'Une fille explosive', 'Monsieur et Madame Mitte ont une fille qui ne tient pas en place. Elle court partout, parle très fort, renverse tout sur son passage et, quand elle se met en colère, il vaut mieux se mettre à l''abri pour un bon moment.
-Comment s''appelle-t-elle ?
+INSERT INTO blague VALUES (24, 'Une fille explosive', 'Monsieur et Madame Mitte ont une fille qui ne tient pas en place. Elle court partout, parle très fort, renverse tout sur son passage et, quand elle se met en colère, il vaut mieux se mettre à l’abri pour un bon moment.
+Comment s’appelle-t-elle ?
 Dina. Dina Mitte.', 'non', '2006-01-26 13:11:38');
 INSERT INTO a_pour_mot_cle VALUES (24, 10);
 
 INSERT INTO blague VALUES (25, 'Les épinards', 'Au dîner, Toto pousse ses épinards sur le bord de son assiette.
-— Mange, lui dit son père, c''est bon pour grandir.
-— Alors pourquoi tu n''en prends jamais, toi ?
-— Parce que moi, j''ai fini de grandir.
+— Mange, lui dit son père, c’est bon pour grandir.
+— Alors pourquoi tu n’en prends jamais, toi ?
+— Parce que moi, j’ai fini de grandir.
 Toto réfléchit un instant, puis repousse son assiette.
 — Moi aussi, papa. Je viens de décider que ma taille me convenait très bien.', 'non', '2006-02-08 20:29:56');
 INSERT INTO a_pour_mot_cle VALUES (25, 2);
 INSERT INTO a_pour_mot_cle VALUES (25, 8);
 
-INSERT INTO blague VALUES (26, 'Chez l''ophtalmologiste', '— Asseyez-vous et lisez-moi la première ligne du tableau.
+INSERT INTO blague VALUES (26, 'Chez l’ophtalmologiste', '— Asseyez-vous et lisez-moi la première ligne du tableau.
 — Quelle ligne ?
 — Celle du tableau, sur le mur.
 — Quel tableau ?
 — Le tableau blanc, juste en face de vous.
 — Quel mur ?
 Le médecin pose ses papiers et se lève.
-— Bon. Pour aujourd''hui, on va commencer par vous aider à retrouver la porte.', 'non', '2006-02-22 22:38:06');
+— Bon. Pour aujourd’hui, on va commencer par vous aider à retrouver la porte.', 'non', '2006-02-22 22:38:06');
 INSERT INTO a_pour_mot_cle VALUES (26, 3);
 INSERT INTO a_pour_mot_cle VALUES (26, 12);
 
 INSERT INTO blague VALUES (27, 'Le poisson du jour', '— Garçon, il faut combien de temps pour le poulet rôti ?
 — Vingt minutes, monsieur.
 — Et pour le poisson du jour ?
-— Ça dépend de la météo : le pêcheur n''est pas encore rentré. S''il y a du vent, je vous conseille plutôt de commander le poisson de demain.', 'non', '2006-03-11 21:42:29');
+— Ça dépend de la météo : le pêcheur n’est pas encore rentré. S’il y a du vent, je vous conseille plutôt de commander le poisson de demain.', 'non', '2006-03-11 21:42:29');
 INSERT INTO a_pour_mot_cle VALUES (27, 11);
 
 INSERT INTO blague VALUES (28, 'Le collègue à quatre pattes', 'Depuis que je travaille à la maison, mon chat est devenu mon collègue de bureau. Il dort pendant les conférences téléphoniques, il marche sur le clavier pour envoyer des courriels que personne ne comprend, il réclame à manger toutes les heures et il fait tomber les stylos de la table pour vérifier que la gravité fonctionne toujours.
-Mon chef dit que c''est de loin l''employé le mieux adapté à l''entreprise.', 'non', '2006-04-04 08:46:14');
+Mon chef dit que c’est de loin l’employé le mieux adapté à l’entreprise.', 'non', '2006-04-04 08:46:14');
 INSERT INTO a_pour_mot_cle VALUES (28, 4);
 INSERT INTO a_pour_mot_cle VALUES (28, 1);
 INSERT INTO a_pour_mot_cle VALUES (28, 5);
@@ -240,95 +240,95 @@ INSERT INTO blague VALUES (29, 'La pomme du professeur', 'Le professeur de physi
 — Si je lâche cette pomme, que va-t-il se passer ?
 — Elle va tomber, monsieur.
 — Très bien. Et pourquoi va-t-elle tomber ?
-— Parce que vous l''aurez lâchée. Mais si vous voulez, on peut recommencer avec une banane, pour vérifier.', 'non', '2006-04-11 17:49:47');
+— Parce que vous l’aurez lâchée. Mais si vous voulez, on peut recommencer avec une banane, pour vérifier.', 'non', '2006-04-11 17:49:47');
 INSERT INTO a_pour_mot_cle VALUES (29, 7);
 
 INSERT INTO blague VALUES (30, 'Dupont ferme les yeux', '— Dupont ! Vous dormez au bureau !
 — Pas du tout, chef. Je fermais les yeux pour mieux me concentrer sur le dossier Martin.
 — Et vous ronfliez, aussi, pour vous concentrer ?
-— Non, ça, c''était pour ne pas déranger les collègues avec mes réflexions. Quand on ronfle, personne n''ose venir poser de questions.', 'non', '2006-05-15 17:36:40');
+— Non, ça, c’était pour ne pas déranger les collègues avec mes réflexions. Quand on ronfle, personne n’ose venir poser de questions.', 'non', '2006-05-15 17:36:40');
 INSERT INTO a_pour_mot_cle VALUES (30, 4);
 
-INSERT INTO blague VALUES (31, 'La brosse à dents de Toto', '— Toto, tu t''es brossé les dents ?
+INSERT INTO blague VALUES (31, 'La brosse à dents de Toto', '— Toto, tu t’es brossé les dents ?
 — Oui, maman.
 — Alors pourquoi ta brosse à dents est toute sèche ?
-— Parce que je l''ai essuyée après, pour ne pas mouiller le lavabo.
+— Parce que je l’ai essuyée après, pour ne pas mouiller le lavabo.
 — Et pourquoi le tube de dentifrice est encore plein ?
-— Parce que j''ai fait attention à ne pas le gaspiller.
-— Toto, tu es très fort pour l''organisation. Pour les mensonges, en revanche, il te reste des progrès à faire.', 'non', '2006-05-15 22:17:08');
+— Parce que j’ai fait attention à ne pas le gaspiller.
+— Toto, tu es très fort pour l’organisation. Pour les mensonges, en revanche, il te reste des progrès à faire.', 'non', '2006-05-15 22:17:08');
 INSERT INTO a_pour_mot_cle VALUES (31, 2);
 INSERT INTO a_pour_mot_cle VALUES (31, 8);
 
-INSERT INTO blague VALUES (32, 'Une blague pour toute la journée', 'Deux poissons rouges tournent dans leur bocal. Le premier raconte une blague, le second éclate de rire. Trente secondes plus tard, il la lui raconte de nouveau, et l''autre rit encore plus fort.
-— Avec toi, c''est formidable, dit le premier. Une seule blague me suffit pour toute la journée.
+INSERT INTO blague VALUES (32, 'Une blague pour toute la journée', 'Deux poissons rouges tournent dans leur bocal. Le premier raconte une blague, le second éclate de rire. Trente secondes plus tard, il la lui raconte de nouveau, et l’autre rit encore plus fort.
+— Avec toi, c’est formidable, dit le premier. Une seule blague me suffit pour toute la journée.
 — Quelle blague ? demande le second.', 'non', '2006-05-20 09:24:32');
 INSERT INTO a_pour_mot_cle VALUES (32, 1);
 
-INSERT INTO blague VALUES (33, 'Le train de Lyon', 'Le professeur de mathématiques écrit au tableau : « Un train part de Lyon à huit heures et roule à cent vingt kilomètres à l''heure. À quelle heure arrivera-t-il à Paris ? »
+INSERT INTO blague VALUES (33, 'Le train de Lyon', 'Le professeur de mathématiques écrit au tableau : « Un train part de Lyon à huit heures et roule à cent vingt kilomètres à l’heure. À quelle heure arrivera-t-il à Paris ? »
 Un élève lève la main.
-— Monsieur, c''est un TGV ou un train régional ?
+— Monsieur, c’est un TGV ou un train régional ?
 — Quelle importance ?
 — Pour un régional, il faut compter le retard, et pour ça, il nous manque des données.', 'non', '2006-05-27 13:48:41');
 INSERT INTO a_pour_mot_cle VALUES (33, 7);
 
 INSERT INTO blague VALUES (34, 'La réunion sur la réunion', 'Le directeur ouvre la séance :
-— Mesdames et messieurs, nous sommes réunis aujourd''hui pour fixer la date de la prochaine réunion.
-— Et si on n''arrive pas à se mettre d''accord ? demande un employé.
+— Mesdames et messieurs, nous sommes réunis aujourd’hui pour fixer la date de la prochaine réunion.
+— Et si on n’arrive pas à se mettre d’accord ? demande un employé.
 — Alors nous organiserons une réunion pour préparer cette réunion.
 — Et pour préparer la réunion qui prépare la réunion ?
 — Ne soyez pas négatif, Dupont. Pour ça, nous avons déjà une réunion tous les lundis.', 'non', '2006-06-06 11:47:22');
 INSERT INTO a_pour_mot_cle VALUES (34, 4);
 INSERT INTO a_pour_mot_cle VALUES (34, 12);
 
-INSERT INTO blague VALUES (35, 'La machine de la salle de sport', 'Un homme s''inscrit dans une salle de sport.
-— Je voudrais perdre dix kilos avant l''été. Quelle machine me conseillez-vous ?
-Le coach l''emmène jusqu''au fond de la salle et lui montre le distributeur de barres chocolatées.
-— Pour commencer, arrêtez d''utiliser celle-là. Pour les autres machines, on verra la semaine prochaine.', 'non', '2006-06-06 19:14:26');
+INSERT INTO blague VALUES (35, 'La machine de la salle de sport', 'Un homme s’inscrit dans une salle de sport.
+— Je voudrais perdre dix kilos avant l’été. Quelle machine me conseillez-vous ?
+Le coach l’emmène jusqu’au fond de la salle et lui montre le distributeur de barres chocolatées.
+— Pour commencer, arrêtez d’utiliser celle-là. Pour les autres machines, on verra la semaine prochaine.', 'non', '2006-06-06 19:14:26');
 INSERT INTO a_pour_mot_cle VALUES (35, 9);
 
 INSERT INTO blague VALUES (36, 'Le post-it de sécurité', 'Le service informatique envoie une note à tout le personnel : « Pour des raisons de sécurité, ne notez jamais votre mot de passe sur un papier. »
-Le lendemain, la moitié des écrans de l''étage portent un petit papier jaune : « Ne pas oublier : ne jamais noter le mot de passe (qui est toujours Lapin42). »', 'non', '2006-06-20 20:35:56');
+Le lendemain, la moitié des écrans de l’étage portent un petit papier jaune : « Ne pas oublier : ne jamais noter le mot de passe (qui est toujours Lapin42). »', 'non', '2006-06-20 20:35:56');
 INSERT INTO a_pour_mot_cle VALUES (36, 5);
 INSERT INTO a_pour_mot_cle VALUES (36, 4);
 
 INSERT INTO blague VALUES (37, 'Une maladie très rare', 'Le médecin examine son patient depuis une heure. Soudain, il se frotte les mains.
-— Félicitations, vous avez une maladie extrêmement rare ! On ne sait pas la soigner, mais on écrit beaucoup d''articles dessus.
-— Et c''est une bonne nouvelle, ça ?
+— Félicitations, vous avez une maladie extrêmement rare ! On ne sait pas la soigner, mais on écrit beaucoup d’articles dessus.
+— Et c’est une bonne nouvelle, ça ?
 — Pour moi, oui ! Grâce à vous, je vais peut-être être invité à un congrès à Nice.', 'non', '2006-07-22 09:08:59');
 INSERT INTO a_pour_mot_cle VALUES (37, 3);
 
 INSERT INTO blague VALUES (38, 'Le meuble en kit', 'Samedi matin, papa ouvre le carton de la nouvelle bibliothèque.
-— D''après la notice, il faut deux heures pour la monter.
-Samedi soir, il manque une planche. Dimanche, la porte est montée à l''envers. Lundi, maman retourne la notice : papa la lisait à l''envers depuis le début.
+— D’après la notice, il faut deux heures pour la monter.
+Samedi soir, il manque une planche. Dimanche, la porte est montée à l’envers. Lundi, maman retourne la notice : papa la lisait à l’envers depuis le début.
 Mardi, la bibliothèque tient enfin debout. Il reste six vis sur la table.
-— Ce n''est pas grave, dit papa, elles sont sûrement là pour le prochain meuble.', 'non', '2006-08-07 12:47:28');
+— Ce n’est pas grave, dit papa, elles sont sûrement là pour le prochain meuble.', 'non', '2006-08-07 12:47:28');
 INSERT INTO a_pour_mot_cle VALUES (38, 8);
 INSERT INTO a_pour_mot_cle VALUES (38, 12);
 
-INSERT INTO blague VALUES (39, 'Un élève studieux', 'Monsieur et Madame Tasse ont un fils qui révise tout le temps. Au petit déjeuner, il lit son manuel d''histoire ; dans le bus, il récite ses tables de multiplication ; et pour s''endormir, il se fait réciter la liste des départements.
-Comment s''appelle-t-il ?
+INSERT INTO blague VALUES (39, 'Un élève studieux', 'Monsieur et Madame Tasse ont un fils qui révise tout le temps. Au petit déjeuner, il lit son manuel d’histoire ; dans le bus, il récite ses tables de multiplication ; et pour s’endormir, il se fait réciter la liste des départements.
+Comment s’appelle-t-il ?
 Paul. Paul Tasse.', 'non', '2006-08-11 21:06:48');
 INSERT INTO a_pour_mot_cle VALUES (39, 10);
 INSERT INTO a_pour_mot_cle VALUES (39, 7);
 
 INSERT INTO blague VALUES (40, 'Le cheveu dans la soupe', '— Garçon, il y a un cheveu dans ma soupe !
-— Impossible, monsieur, le chef n''a plus un seul cheveu depuis des années.
+— Impossible, monsieur, le chef n’a plus un seul cheveu depuis des années.
 — Alors à qui est-il ?
-— C''est justement ce que tout le monde se demande en cuisine. Le commis a vérifié, le plongeur aussi. Pour l''instant, le suspect numéro un, c''est la moustache du patron. Je vous apporte un autre bol pendant l''enquête ?', 'non', '2006-09-30 09:53:03');
+— C’est justement ce que tout le monde se demande en cuisine. Le commis a vérifié, le plongeur aussi. Pour l’instant, le suspect numéro un, c’est la moustache du patron. Je vous apporte un autre bol pendant l’enquête ?', 'non', '2006-09-30 09:53:03');
 INSERT INTO a_pour_mot_cle VALUES (40, 11);
 
 INSERT INTO blague VALUES (41, 'Toto et les Alpes', '— Toto, montre-moi où se trouvent les Alpes.
 — Je ne sais pas, madame.
 — Comment, tu ne sais pas ? Elles sont pourtant sur la carte, juste derrière toi !
-— Alors pourquoi vous me le demandez, si vous le savez déjà ? Moi, je croyais que c''était pour une vraie question.', 'non', '2006-10-07 11:42:35');
+— Alors pourquoi vous me le demandez, si vous le savez déjà ? Moi, je croyais que c’était pour une vraie question.', 'non', '2006-10-07 11:42:35');
 INSERT INTO a_pour_mot_cle VALUES (41, 2);
 INSERT INTO a_pour_mot_cle VALUES (41, 7);
 
-INSERT INTO blague VALUES (42, 'Le trou dans le CV', 'Un ours se présente à un entretien d''embauche.
+INSERT INTO blague VALUES (42, 'Le trou dans le CV', 'Un ours se présente à un entretien d’embauche.
 — Votre CV est excellent, dit le recruteur. Mais je remarque un trou, chaque année, de novembre à mars.
-— Ah, ça... C''est ma formation continue.
+— Ah, ça… C’est ma formation continue.
 — Et en quoi consiste-t-elle ?
-— Je travaille ma résistance au froid. Pour l''instant, je m''entraîne surtout les yeux fermés.', 'non', '2006-10-07 21:04:02');
+— Je travaille ma résistance au froid. Pour l’instant, je m’entraîne surtout les yeux fermés.', 'non', '2006-10-07 21:04:02');
 INSERT INTO a_pour_mot_cle VALUES (42, 1);
 INSERT INTO a_pour_mot_cle VALUES (42, 4);
 
@@ -336,99 +336,99 @@ INSERT INTO blague VALUES (43, 'Les devinettes de papi', 'Tous les dimanches, pa
 — Quel arbre trouve-t-on à la boulangerie ? Le pin au chocolat !
 — Quelle est la lettre la plus mouillée ? Le O, évidemment !
 — Quel est le sport préféré des escargots ? La course de lenteur !
-Et chaque fois, c''est lui qui rit le plus fort.', 'non', '2006-10-19 13:18:28');
+Et chaque fois, c’est lui qui rit le plus fort.', 'non', '2006-10-19 13:18:28');
 INSERT INTO a_pour_mot_cle VALUES (43, 6);
 INSERT INTO a_pour_mot_cle VALUES (43, 8);
 
 INSERT INTO blague VALUES (44, 'Le vélo dans les côtes', 'Le dimanche, mon voisin fait du vélo avec le club du quartier. Je lui ai demandé pourquoi il descendait de son vélo dans chaque montée.
-— C''est pour laisser souffler le vélo, m''a-t-il répondu. Il n''est plus tout jeune, tu comprends.
+— C’est pour laisser souffler le vélo, m’a-t-il répondu. Il n’est plus tout jeune, tu comprends.
 — Et dans les descentes, tu remontes dessus ?
-— Évidemment. Pour qu''il se repose.', 'non', '2006-10-23 18:39:08');
+— Évidemment. Pour qu’il se repose.', 'non', '2006-10-23 18:39:08');
 INSERT INTO a_pour_mot_cle VALUES (44, 9);
 
 INSERT INTO blague VALUES (45, 'La salade et la tarte', '— Pour moi, ce sera une salade verte. Sans vinaigrette, sans croûtons, sans fromage, sans rien.
 — Très bien, madame. Et ensuite ?
 — Une grosse part de tarte au citron meringuée, avec une boule de glace à la vanille. Et de la chantilly.
 — Vous êtes sûre ?
-— Évidemment. La salade, c''est pour la conscience. La tarte, c''est pour le moral.', 'non', '2006-10-25 09:18:04');
+— Évidemment. La salade, c’est pour la conscience. La tarte, c’est pour le moral.', 'non', '2006-10-25 09:18:04');
 INSERT INTO a_pour_mot_cle VALUES (45, 11);
 
-INSERT INTO blague VALUES (46, 'L''ordinateur de la famille', 'Monsieur et Madame Dinateur ont une fille qui sait tout et calcule plus vite que tout le monde. Elle ne se trompe jamais... sauf quand on lui demande de se dépêcher : là, elle se fige complètement, et il faut la redémarrer avec un chocolat chaud.
+INSERT INTO blague VALUES (46, 'L’ordinateur de la famille', 'Monsieur et Madame Dinateur ont une fille qui sait tout et calcule plus vite que tout le monde. Elle ne se trompe jamais… sauf quand on lui demande de se dépêcher : là, elle se fige complètement, et il faut la redémarrer avec un chocolat chaud.
 Pour son prénom, ses parents ont choisi Laure.
 Laure Dinateur.', 'non', '2006-11-21 18:32:59');
 INSERT INTO a_pour_mot_cle VALUES (46, 10);
 INSERT INTO a_pour_mot_cle VALUES (46, 5);
 
 INSERT INTO blague VALUES (47, 'Les bonbons de Toto', 'La maîtresse fait du calcul mental.
-— Toto, tu as dix bonbons. Tu en donnes la moitié à ton camarade. Combien t''en reste-t-il ?
+— Toto, tu as dix bonbons. Tu en donnes la moitié à ton camarade. Combien t’en reste-t-il ?
 — Dix, madame.
-— Non, Toto, tu n''as pas compris la question.
-— Si, madame. C''est vous qui ne me connaissez pas : mes bonbons, je ne les donne à personne, même pas pour un bon point.', 'non', '2006-12-29 10:41:03');
+— Non, Toto, tu n’as pas compris la question.
+— Si, madame. C’est vous qui ne me connaissez pas : mes bonbons, je ne les donne à personne, même pas pour un bon point.', 'non', '2006-12-29 10:41:03');
 INSERT INTO a_pour_mot_cle VALUES (47, 2);
 INSERT INTO a_pour_mot_cle VALUES (47, 7);
 
 INSERT INTO blague VALUES (48, 'Le dentiste et le devis', 'Le dentiste examine la bouche de son patient et commence à rédiger un devis.
-— Alors, une couronne, deux plombages, un détartrage...
+— Alors, une couronne, deux plombages, un détartrage…
 — Ça fait combien en tout ?
 — Environ huit cents euros.
 Le patient pâlit.
 — Et si je me contentais de sourire moins ?
-— Excellente idée. Pour ça, je vous conseille de relire le devis de temps en temps : c''est très efficace.', 'non', '2007-01-02 11:33:08');
+— Excellente idée. Pour ça, je vous conseille de relire le devis de temps en temps : c’est très efficace.', 'non', '2007-01-02 11:33:08');
 INSERT INTO a_pour_mot_cle VALUES (48, 3);
 
 INSERT INTO blague VALUES (49, 'La blague du patron', 'Le patron raconte la même blague à chaque pot de départ depuis quinze ans. Les employés la connaissent par cœur ; certains se mettent même à rire une seconde avant la fin, pour gagner du temps.
-Un jour, un stagiaire qui ne la connaissait pas a osé dire qu''il ne la trouvait pas drôle.
-Depuis, c''est lui qui est chargé de rire le premier. Il paraît que c''est très formateur.', 'non', '2007-01-04 14:35:26');
+Un jour, un stagiaire qui ne la connaissait pas a osé dire qu’il ne la trouvait pas drôle.
+Depuis, c’est lui qui est chargé de rire le premier. Il paraît que c’est très formateur.', 'non', '2007-01-04 14:35:26');
 INSERT INTO a_pour_mot_cle VALUES (49, 4);
 
 INSERT INTO blague VALUES (50, 'Les confitures de mamie', 'Ma grand-mère garde absolument tout : ses lettres, ses boutons, ses bouts de ficelle et, surtout, ses confitures.
-Quand je lui ai expliqué qu''il fallait sauvegarder ses photos numériques pour ne pas les perdre, elle a hoché la tête d''un air entendu.
-Le dimanche suivant, elle m''a montré fièrement l''étagère de la cave : l''appareil photo était dans un bocal bien fermé, avec une étiquette « Photos 2006 ».', 'non', '2007-01-11 17:28:27');
+Quand je lui ai expliqué qu’il fallait sauvegarder ses photos numériques pour ne pas les perdre, elle a hoché la tête d’un air entendu.
+Le dimanche suivant, elle m’a montré fièrement l’étagère de la cave : l’appareil photo était dans un bocal bien fermé, avec une étiquette « Photos 2006 ».', 'non', '2007-01-11 17:28:27');
 INSERT INTO a_pour_mot_cle VALUES (50, 5);
 INSERT INTO a_pour_mot_cle VALUES (50, 8);
 INSERT INTO a_pour_mot_cle VALUES (50, 12);
 
 INSERT INTO blague VALUES (51, 'Conjugaison au présent', '— Lucas, conjugue-moi le verbe marcher au futur.
-— Je marcherai, tu marcheras, il marchera...
+— Je marcherai, tu marcheras, il marchera…
 — Très bien. Et au passé composé ?
-— J''ai marché, tu as marché, il a marché...
+— J’ai marché, tu as marché, il a marché…
 — Parfait. Et maintenant, au présent ?
 Lucas regarde autour de lui.
-— Ben... je suis assis, madame. Pour le présent, il faudrait que je me lève.', 'non', '2007-02-20 14:09:10');
+— Ben… je suis assis, madame. Pour le présent, il faudrait que je me lève.', 'non', '2007-02-20 14:09:10');
 INSERT INTO a_pour_mot_cle VALUES (51, 7);
 
 INSERT INTO blague VALUES (52, 'Le golfeur débutant', 'Après sa première partie de golf, un débutant demande au moniteur :
 — Alors, comment trouvez-vous mon jeu ?
 — Très intéressant. Mais je vous conseillerais plutôt le tennis.
 — Ah bon ? Pourquoi ?
-— Au tennis, il y a quelqu''un de l''autre côté pour vous renvoyer les balles. Ici, ça fait trois heures que je les cherche dans les buissons à votre place.', 'non', '2007-02-24 23:29:49');
+— Au tennis, il y a quelqu’un de l’autre côté pour vous renvoyer les balles. Ici, ça fait trois heures que je les cherche dans les buissons à votre place.', 'non', '2007-02-24 23:29:49');
 INSERT INTO a_pour_mot_cle VALUES (52, 9);
 
-INSERT INTO blague VALUES (53, 'Un garçon turbulent', 'Monsieur et Madame Issonne ont un fils qui enchaîne les bêtises : il cache les clés de son père, il dessine sur les murs, il met du sel dans le sucrier pour voir la tête des invités...
-Ses parents ont voulu lui donner le même prénom que son cousin, un garçon très sage, pour qu''il prenne exemple sur lui. Ça n''a pas marché.
-Comment s''appelle-t-il ?
+INSERT INTO blague VALUES (53, 'Un garçon turbulent', 'Monsieur et Madame Issonne ont un fils qui enchaîne les bêtises : il cache les clés de son père, il dessine sur les murs, il met du sel dans le sucrier pour voir la tête des invités…
+Ses parents ont voulu lui donner le même prénom que son cousin, un garçon très sage, pour qu’il prenne exemple sur lui. Ça n’a pas marché.
+Comment s’appelle-t-il ?
 Paul. Paul Issonne.', 'non', '2007-03-12 23:52:46');
 INSERT INTO a_pour_mot_cle VALUES (53, 10);
 INSERT INTO a_pour_mot_cle VALUES (53, 8);
 
-INSERT INTO blague VALUES (54, 'Le réveil qui ne sonne pas', 'Mon voisin s''est acheté un réveil qui ne sonne pas.
+INSERT INTO blague VALUES (54, 'Le réveil qui ne sonne pas', 'Mon voisin s’est acheté un réveil qui ne sonne pas.
 — Pour quoi faire ? lui ai-je demandé.
-— Pour les matins où je n''ai pas envie de me lever. Comme ça, si je suis en retard, ce n''est pas ma faute : c''est le réveil qui a décidé.
+— Pour les matins où je n’ai pas envie de me lever. Comme ça, si je suis en retard, ce n’est pas ma faute : c’est le réveil qui a décidé.
 — Et les autres matins ?
 — Les autres matins, je me lève tout seul, pour ne pas le vexer.', 'non', '2007-03-28 21:47:17');
 INSERT INTO a_pour_mot_cle VALUES (54, 12);
 
-INSERT INTO blague VALUES (55, 'Le contrôle surprise', '— Sortez une feuille, annonce la maîtresse : aujourd''hui, contrôle surprise !
-— Mais madame, vous l''aviez annoncé la semaine dernière !
-— Justement. La surprise, c''est que je le fais vraiment.
+INSERT INTO blague VALUES (55, 'Le contrôle surprise', '— Sortez une feuille, annonce la maîtresse : aujourd’hui, contrôle surprise !
+— Mais madame, vous l’aviez annoncé la semaine dernière !
+— Justement. La surprise, c’est que je le fais vraiment.
 Au fond de la classe, Théo lève la main :
 — Et nous, pour vous faire une surprise aussi, on peut rendre une copie blanche ?', 'non', '2007-04-03 09:43:10');
 INSERT INTO a_pour_mot_cle VALUES (55, 7);
 
 INSERT INTO blague VALUES (56, 'La hotline', '— Service technique, bonjour.
 — Bonjour, mon ordinateur ne marche plus du tout.
-— Avez-vous essayé de l''éteindre et de le rallumer ?
-— Oui : l''ordinateur, l''écran, la lampe de bureau et même le grille-pain.
+— Avez-vous essayé de l’éteindre et de le rallumer ?
+— Oui : l’ordinateur, l’écran, la lampe de bureau et même le grille-pain.
 — Le grille-pain ?
 — Oui, pour être sûr. Ils sont tous branchés sur la même multiprise.
 — Et la multiprise, elle est bien allumée ?
@@ -440,42 +440,42 @@ INSERT INTO blague VALUES (57, 'Toto revient de la pêche', 'Toto rentre de la p
 — Alors, demande sa mère, vous avez pris beaucoup de poissons ?
 — Pas un seul.
 — Quel dommage ! Vous avez perdu votre journée.
-— Pas du tout ! Papi a pris beaucoup de temps pour m''expliquer pourquoi les poissons ne mordaient pas : le vent, la lune, la température de l''eau... Demain, il m''explique pourquoi ils ne mordaient pas non plus l''année dernière.', 'non', '2007-04-17 17:05:56');
+— Pas du tout ! Papi a pris beaucoup de temps pour m’expliquer pourquoi les poissons ne mordaient pas : le vent, la lune, la température de l’eau… Demain, il m’explique pourquoi ils ne mordaient pas non plus l’année dernière.', 'non', '2007-04-17 17:05:56');
 INSERT INTO a_pour_mot_cle VALUES (57, 2);
 INSERT INTO a_pour_mot_cle VALUES (57, 8);
 
-INSERT INTO blague VALUES (58, 'La vue sur la mer', '— L''addition, s''il vous plaît.
+INSERT INTO blague VALUES (58, 'La vue sur la mer', '— L’addition, s’il vous plaît.
 — Voilà, monsieur : quatre-vingt-cinq euros.
 — Quatre-vingt-cinq euros pour deux cafés ?
-— Les cafés, c''est cinq euros. Le reste, c''est pour la vue sur la mer.
+— Les cafés, c’est cinq euros. Le reste, c’est pour la vue sur la mer.
 — Mais il fait nuit noire, on ne voit rien !
-— La mer est là quand même, monsieur. On ne va pas la rembourser parce que vous ne l''avez pas regardée.', 'non', '2007-04-18 10:39:26');
+— La mer est là quand même, monsieur. On ne va pas la rembourser parce que vous ne l’avez pas regardée.', 'non', '2007-04-18 10:39:26');
 INSERT INTO a_pour_mot_cle VALUES (58, 11);
 INSERT INTO a_pour_mot_cle VALUES (58, 12);
 
-INSERT INTO blague VALUES (59, 'Une demoiselle musicienne', 'Monsieur et Madame Nette ont une fille qui joue dans la fanfare du village. Elle répète tous les soirs dans sa chambre, fenêtre ouverte, et les voisins ont dû acheter des bouchons d''oreilles pour dormir.
-Comment s''appelle-t-elle ?
+INSERT INTO blague VALUES (59, 'Une demoiselle musicienne', 'Monsieur et Madame Nette ont une fille qui joue dans la fanfare du village. Elle répète tous les soirs dans sa chambre, fenêtre ouverte, et les voisins ont dû acheter des bouchons d’oreilles pour dormir.
+Comment s’appelle-t-elle ?
 Claire. Claire Nette.', 'non', '2007-04-26 21:49:19');
 INSERT INTO a_pour_mot_cle VALUES (59, 10);
 
-INSERT INTO blague VALUES (60, 'Les questions de Léa', 'Ma fille de cinq ans m''a posé aujourd''hui quatre-vingt-douze questions. Pourquoi le ciel est bleu, pourquoi les poissons ne se noient pas, pourquoi on ne peut pas manger de glace au petit déjeuner, pourquoi papa ronfle...
+INSERT INTO blague VALUES (60, 'Les questions de Léa', 'Ma fille de cinq ans m’a posé aujourd’hui quatre-vingt-douze questions. Pourquoi le ciel est bleu, pourquoi les poissons ne se noient pas, pourquoi on ne peut pas manger de glace au petit déjeuner, pourquoi papa ronfle…
 Le soir, épuisée, je lui ai demandé :
-— Et toi, tu n''as jamais de réponses ?
-— Si, maman. Mais c''est pour ça que je pose des questions : pour vérifier si tu as les mêmes.', 'non', '2007-05-06 22:37:58');
+— Et toi, tu n’as jamais de réponses ?
+— Si, maman. Mais c’est pour ça que je pose des questions : pour vérifier si tu as les mêmes.', 'non', '2007-05-06 22:37:58');
 INSERT INTO a_pour_mot_cle VALUES (60, 8);
 
-INSERT INTO blague VALUES (61, 'Le poireau de l''informaticien', 'Quel est le légume préféré des informaticiens ?
-Le poireau, évidemment. Ils font le poireau devant l''écran pendant chaque mise à jour, pendant chaque redémarrage, et encore pendant que le technicien cherche pourquoi la mise à jour a tout cassé. Les jours de grosse panne, ils passent même directement à la soupe.', 'non', '2007-05-08 14:50:14');
+INSERT INTO blague VALUES (61, 'Le poireau de l’informaticien', 'Quel est le légume préféré des informaticiens ?
+Le poireau, évidemment. Ils font le poireau devant l’écran pendant chaque mise à jour, pendant chaque redémarrage, et encore pendant que le technicien cherche pourquoi la mise à jour a tout cassé. Les jours de grosse panne, ils passent même directement à la soupe.', 'non', '2007-05-08 14:50:14');
 INSERT INTO a_pour_mot_cle VALUES (61, 5);
 INSERT INTO a_pour_mot_cle VALUES (61, 6);
 
 INSERT INTO blague VALUES (62, 'Le médecin de garde', 'À trois heures du matin, le téléphone sonne chez le médecin de garde.
-— Docteur, venez vite, mon fils de six ans a avalé une pièce d''un euro !
+— Docteur, venez vite, mon fils de six ans a avalé une pièce d’un euro !
 — Il respire normalement ?
 — Oui, il dort comme un bébé.
-— Alors ce n''est pas urgent. Pour l''instant, laissez-le dormir et surveillez-le demain.
+— Alors ce n’est pas urgent. Pour l’instant, laissez-le dormir et surveillez-le demain.
 — Et si la pièce ne ressort pas ?
-— Considérez que c''est son argent de poche de la semaine.', 'non', '2007-06-27 09:56:51');
+— Considérez que c’est son argent de poche de la semaine.', 'non', '2007-06-27 09:56:51');
 INSERT INTO a_pour_mot_cle VALUES (62, 3);
 INSERT INTO a_pour_mot_cle VALUES (62, 8);
 
@@ -483,93 +483,93 @@ INSERT INTO blague VALUES (63, 'Le mille-pattes et les chaussures', 'Un mille-pa
 — Bonjour, je voudrais une paire de baskets, pointure 12.
 — Une seule paire ?
 — Oui, pour commencer. Si elles sont confortables, je reviendrai pour les quatre cent quatre-vingt-dix-neuf autres.
-Le vendeur a aussitôt appelé son patron, puis son banquier, puis chez lui pour prévenir qu''il rentrerait tard.', 'non', '2007-07-08 21:37:12');
+Le vendeur a aussitôt appelé son patron, puis son banquier, puis chez lui pour prévenir qu’il rentrerait tard.', 'non', '2007-07-08 21:37:12');
 INSERT INTO a_pour_mot_cle VALUES (63, 1);
 INSERT INTO a_pour_mot_cle VALUES (63, 12);
 
 INSERT INTO blague VALUES (64, 'Toto et le portable', '— Toto, cite-moi une invention importante de ces dernières années.
 — Le téléphone portable, madame.
 — Très bien. Et pourquoi est-ce si important ?
-— Parce qu''avant, quand maman demandait si j''avais fini mes devoirs, il fallait que je sois à la maison pour répondre oui. Maintenant, je peux le dire depuis le square.', 'non', '2007-07-21 14:35:26');
+— Parce qu’avant, quand maman demandait si j’avais fini mes devoirs, il fallait que je sois à la maison pour répondre oui. Maintenant, je peux le dire depuis le square.', 'non', '2007-07-21 14:35:26');
 INSERT INTO a_pour_mot_cle VALUES (64, 2);
 INSERT INTO a_pour_mot_cle VALUES (64, 5);
 
-INSERT INTO blague VALUES (65, 'Le nageur du dimanche', 'Mon oncle s''est mis à la natation pour garder la ligne. Il va à la piscine tous les dimanches et fait trois longueurs, pas une de plus.
-Après chaque longueur, il mange un croissant, pour récupérer. Après la troisième, il en mange deux, pour fêter l''effort.
-Ça fait un an qu''il nage, et il a pris quatre kilos. Il dit que c''est du muscle. Nous, on attend toujours la fin de la blague.', 'non', '2007-08-03 20:48:55');
+INSERT INTO blague VALUES (65, 'Le nageur du dimanche', 'Mon oncle s’est mis à la natation pour garder la ligne. Il va à la piscine tous les dimanches et fait trois longueurs, pas une de plus.
+Après chaque longueur, il mange un croissant, pour récupérer. Après la troisième, il en mange deux, pour fêter l’effort.
+Ça fait un an qu’il nage, et il a pris quatre kilos. Il dit que c’est du muscle. Nous, on attend toujours la fin de la blague.', 'non', '2007-08-03 20:48:55');
 INSERT INTO a_pour_mot_cle VALUES (65, 9);
 INSERT INTO a_pour_mot_cle VALUES (65, 8);
 
 INSERT INTO blague VALUES (66, 'Le calendrier anxieux', 'Pourquoi le calendrier est-il toujours si anxieux en décembre ?
-Parce que ses jours sont comptés. Il perd une feuille chaque matin et il sait très bien que, le premier janvier, on va le remplacer par un plus jeune, avec de plus belles photos de chatons. Pour se consoler, il se dit qu''il finira peut-être en marque-page.', 'non', '2007-08-04 23:51:41');
+Parce que ses jours sont comptés. Il perd une feuille chaque matin et il sait très bien que, le premier janvier, on va le remplacer par un plus jeune, avec de plus belles photos de chatons. Pour se consoler, il se dit qu’il finira peut-être en marque-page.', 'non', '2007-08-04 23:51:41');
 INSERT INTO a_pour_mot_cle VALUES (66, 6);
 
-INSERT INTO blague VALUES (67, 'Une famille de campeurs', 'Monsieur et Madame Ravane ont un fils qui adore le camping. Tous les étés, il part sur les routes avec sa maison accrochée derrière la voiture et il ralentit la circulation sur des kilomètres. Sur l''autoroute des vacances, tout le monde le connaît.
-Comment s''appelle-t-il ?
+INSERT INTO blague VALUES (67, 'Une famille de campeurs', 'Monsieur et Madame Ravane ont un fils qui adore le camping. Tous les étés, il part sur les routes avec sa maison accrochée derrière la voiture et il ralentit la circulation sur des kilomètres. Sur l’autoroute des vacances, tout le monde le connaît.
+Comment s’appelle-t-il ?
 Carl. Carl Ravane.', 'non', '2007-08-07 09:54:23');
 INSERT INTO a_pour_mot_cle VALUES (67, 10);
 
-INSERT INTO blague VALUES (68, 'Le bulletin du grenier', 'Toto rentre de l''école et tend un vieux bulletin jauni à son père.
-— « Élève distrait, bavard, ne fait jamais ses devoirs. » Toto, tu peux m''expliquer ça ?
-— C''est le tien, papa, je l''ai trouvé au grenier.
+INSERT INTO blague VALUES (68, 'Le bulletin du grenier', 'Toto rentre de l’école et tend un vieux bulletin jauni à son père.
+— « Élève distrait, bavard, ne fait jamais ses devoirs. » Toto, tu peux m’expliquer ça ?
+— C’est le tien, papa, je l’ai trouvé au grenier.
 — Et le tien, où est-il ?
-— Je le garde pour demain. Je me suis dit que pour toi, ce serait moins dur de lire les deux l''un après l''autre.', 'non', '2007-09-11 13:43:37');
+— Je le garde pour demain. Je me suis dit que pour toi, ce serait moins dur de lire les deux l’un après l’autre.', 'non', '2007-09-11 13:43:37');
 INSERT INTO a_pour_mot_cle VALUES (68, 2);
 INSERT INTO a_pour_mot_cle VALUES (68, 8);
 
-INSERT INTO blague VALUES (69, 'Les moutons fatigués', 'Pourquoi les moutons ont-ils toujours l''air fatigués ?
-Parce que chaque nuit, des millions de gens les comptent pour s''endormir. Les pauvres bêtes doivent sauter la barrière jusqu''au petit matin, une par une, sans jamais se tromper dans l''ordre. Et quand vient enfin leur tour de dormir, ils n''ont plus personne à compter.', 'non', '2007-10-03 18:25:07');
+INSERT INTO blague VALUES (69, 'Les moutons fatigués', 'Pourquoi les moutons ont-ils toujours l’air fatigués ?
+Parce que chaque nuit, des millions de gens les comptent pour s’endormir. Les pauvres bêtes doivent sauter la barrière jusqu’au petit matin, une par une, sans jamais se tromper dans l’ordre. Et quand vient enfin leur tour de dormir, ils n’ont plus personne à compter.', 'non', '2007-10-03 18:25:07');
 INSERT INTO a_pour_mot_cle VALUES (69, 6);
 INSERT INTO a_pour_mot_cle VALUES (69, 1);
 
-INSERT INTO blague VALUES (70, 'La mémoire de mon ordinateur', 'Le vendeur m''a assuré que mon nouvel ordinateur portable avait une mémoire énorme, bien plus grande que celle de l''ancien.
-C''est vrai : il se souvient de tous les sites que j''ai visités, de tous les mots de passe que j''ai tapés et de toutes les fautes d''orthographe que j''ai faites depuis un an.
-Le seul problème, c''est que moi, je ne me souviens plus où je l''ai posé. Pour le retrouver, j''attends qu''il fasse du bruit pour une mise à jour.', 'non', '2007-12-24 18:32:10');
+INSERT INTO blague VALUES (70, 'La mémoire de mon ordinateur', 'Le vendeur m’a assuré que mon nouvel ordinateur portable avait une mémoire énorme, bien plus grande que celle de l’ancien.
+C’est vrai : il se souvient de tous les sites que j’ai visités, de tous les mots de passe que j’ai tapés et de toutes les fautes d’orthographe que j’ai faites depuis un an.
+Le seul problème, c’est que moi, je ne me souviens plus où je l’ai posé. Pour le retrouver, j’attends qu’il fasse du bruit pour une mise à jour.', 'non', '2007-12-24 18:32:10');
 INSERT INTO a_pour_mot_cle VALUES (70, 5);
 INSERT INTO a_pour_mot_cle VALUES (70, 12);
 
-INSERT INTO blague VALUES (71, 'Le menu enfant', '— Je voudrais le menu enfant, s''il vous plaît.
+INSERT INTO blague VALUES (71, 'Le menu enfant', '— Je voudrais le menu enfant, s’il vous plaît.
 — Pour quel âge ?
 — Quarante-deux ans.
 — Monsieur, le menu enfant est réservé aux moins de dix ans.
-— Je sais, mais il y a un jouet dans la boîte et mon fils a eu le dernier. Pour avoir la paix à la maison, il m''en faut un aussi.', 'non', '2008-03-03 08:45:05');
+— Je sais, mais il y a un jouet dans la boîte et mon fils a eu le dernier. Pour avoir la paix à la maison, il m’en faut un aussi.', 'non', '2008-03-03 08:45:05');
 INSERT INTO a_pour_mot_cle VALUES (71, 11);
 INSERT INTO a_pour_mot_cle VALUES (71, 8);
 
-INSERT INTO blague VALUES (72, 'Un fils qui n''a jamais fini', 'Monsieur et Madame Pafini ont un fils qui ne termine jamais rien : ni ses devoirs, ni son assiette, ni ses phrases. Quand on lui demande s''il a rangé sa chambre, il répond toujours la même chose, et c''est aussi son nom.
-Comment s''appelle-t-il ?
+INSERT INTO blague VALUES (72, 'Un fils qui n’a jamais fini', 'Monsieur et Madame Pafini ont un fils qui ne termine jamais rien : ni ses devoirs, ni son assiette, ni ses phrases. Quand on lui demande s’il a rangé sa chambre, il répond toujours la même chose, et c’est aussi son nom.
+Comment s’appelle-t-il ?
 Jean. Jean Pafini.', 'non', '2008-04-09 11:47:25');
 INSERT INTO a_pour_mot_cle VALUES (72, 10);
 
 INSERT INTO blague VALUES (73, 'Le GPS têtu', 'Mon nouveau GPS a beaucoup de caractère.
-Au premier carrefour, il m''a dit : « Tournez à droite. » J''ai tourné à gauche.
-Il a soupiré : « Faites demi-tour dès que possible. » J''ai continué tout droit.
-Au bout de dix kilomètres, il a simplement annoncé : « Très bien. Débrouillez-vous. » Puis il m''a emmené à la plage pour me punir, à trois cents kilomètres de chez moi.', 'non', '2008-04-20 22:47:57');
+Au premier carrefour, il m’a dit : « Tournez à droite. » J’ai tourné à gauche.
+Il a soupiré : « Faites demi-tour dès que possible. » J’ai continué tout droit.
+Au bout de dix kilomètres, il a simplement annoncé : « Très bien. Débrouillez-vous. » Puis il m’a emmené à la plage pour me punir, à trois cents kilomètres de chez moi.', 'non', '2008-04-20 22:47:57');
 INSERT INTO a_pour_mot_cle VALUES (73, 12);
 INSERT INTO a_pour_mot_cle VALUES (73, 5);
 
 INSERT INTO blague VALUES (74, 'La leçon de vélo', 'Papa apprend à son fils à faire du vélo sans les petites roues.
-— N''aie pas peur, je te tiens, je ne te lâche pas !
-Le petit pédale, pédale, traverse tout le parc, fait le tour du bassin, revient...
+— N’aie pas peur, je te tiens, je ne te lâche pas !
+Le petit pédale, pédale, traverse tout le parc, fait le tour du bassin, revient…
 — Papa, tu me tiens toujours ?
 — Bien sûr !
 — Alors pourquoi tu es assis sur le banc, là-bas ?
-C''est à ce moment-là, pour la première fois de la journée, qu''il est tombé.', 'non', '2008-04-21 19:01:56');
+C’est à ce moment-là, pour la première fois de la journée, qu’il est tombé.', 'non', '2008-04-21 19:01:56');
 INSERT INTO a_pour_mot_cle VALUES (74, 8);
 INSERT INTO a_pour_mot_cle VALUES (74, 9);
 
-INSERT INTO blague VALUES (75, 'Les deux bougies', 'Sur un gâteau d''anniversaire, deux bougies discutent.
+INSERT INTO blague VALUES (75, 'Les deux bougies', 'Sur un gâteau d’anniversaire, deux bougies discutent.
 — Tu as entendu ? Ils chantent. Ils vont bientôt souffler.
-— Ne t''inquiète pas, c''est comme ça chaque année. Ils chantent faux, ils soufflent, on fume un peu, et on nous range dans le tiroir pour l''an prochain.
+— Ne t’inquiète pas, c’est comme ça chaque année. Ils chantent faux, ils soufflent, on fume un peu, et on nous range dans le tiroir pour l’an prochain.
 — Et le gâteau ?
 — Le gâteau, lui, on ne le revoit jamais.', 'non', '2008-05-03 11:59:45');
 INSERT INTO a_pour_mot_cle VALUES (75, 12);
 
 INSERT INTO blague VALUES (76, 'Le nouveau vendeur', 'Un homme se présente pour un poste de vendeur.
-— Avez-vous de l''expérience dans la vente ?
-— Énormément. L''année dernière, j''ai vendu ma voiture, mon canapé, mon vélo et ma collection de timbres.
+— Avez-vous de l’expérience dans la vente ?
+— Énormément. L’année dernière, j’ai vendu ma voiture, mon canapé, mon vélo et ma collection de timbres.
 — Impressionnant. Et pour quelle raison ?
-— Pour payer mon loyer. Je n''avais pas de travail, justement.', 'non', '2008-05-20 08:16:45');
+— Pour payer mon loyer. Je n’avais pas de travail, justement.', 'non', '2008-05-20 08:16:45');
 INSERT INTO a_pour_mot_cle VALUES (76, 4);
 
 INSERT INTO blague VALUES (77, 'Les supporters fidèles', 'Un supporter téléphone au stade.
@@ -579,14 +579,14 @@ INSERT INTO blague VALUES (77, 'Les supporters fidèles', 'Un supporter téléph
 — Toutes, monsieur. Si vous venez avec vos cousins, on pourra même faire une ola.', 'non', '2008-05-25 20:34:47');
 INSERT INTO a_pour_mot_cle VALUES (77, 9);
 
-INSERT INTO blague VALUES (78, 'Une fille pleine d''énergie', 'Monsieur et Madame Mine ont une fille qui fait du judo le lundi, de la natation le mardi, du basket le mercredi, de la danse le jeudi et de l''athlétisme le vendredi. Le samedi, pour se reposer, elle fait du vélo.
-Comment s''appelle-t-elle ?
+INSERT INTO blague VALUES (78, 'Une fille pleine d’énergie', 'Monsieur et Madame Mine ont une fille qui fait du judo le lundi, de la natation le mardi, du basket le mercredi, de la danse le jeudi et de l’athlétisme le vendredi. Le samedi, pour se reposer, elle fait du vélo.
+Comment s’appelle-t-elle ?
 Vita. Vita Mine.', 'non', '2008-05-31 18:47:11');
 INSERT INTO a_pour_mot_cle VALUES (78, 10);
 INSERT INTO a_pour_mot_cle VALUES (78, 9);
 
 INSERT INTO blague VALUES (79, 'La météo optimiste', 'Le présentateur météo de la télévision locale est connu pour son optimisme à toute épreuve.
-— Pour aujourd''hui, c''était un peu raté, je vous l''accorde. Mais demain, il fera un temps idéal pour les escargots, les canards et les vendeurs de parapluies. Et après-demain, une journée parfaite pour ceux qui aiment la neige fondue. Pour les autres, je recommande un bon livre et un chocolat chaud.', 'non', '2008-06-27 18:42:00');
+— Pour aujourd’hui, c’était un peu raté, je vous l’accorde. Mais demain, il fera un temps idéal pour les escargots, les canards et les vendeurs de parapluies. Et après-demain, une journée parfaite pour ceux qui aiment la neige fondue. Pour les autres, je recommande un bon livre et un chocolat chaud.', 'non', '2008-06-27 18:42:00');
 INSERT INTO a_pour_mot_cle VALUES (79, 12);
 
 INSERT INTO blague VALUES (80, 'Le gardien de but caissier', 'Pourquoi le gardien de notre équipe de football a-t-il trouvé du travail au supermarché en une journée ?
@@ -674,10 +674,10 @@ INSERT INTO a_pour_mot_cle VALUES (92, 5);
 INSERT INTO a_pour_mot_cle VALUES (92, 1);
 
 INSERT INTO blague VALUES (93, 'Le poisson qui regarde', '— S’il vous plaît ! Mon poisson me regarde depuis que vous l’avez posé sur la table.
-— C’est normal, monsieur : il est très frais, il se méfie encore.', 'non', '2005-01-20 21:15:56');
+— C’est normal, monsieur : il a été pêché aujourd’hui, il se méfie encore.', 'non', '2005-01-20 21:15:56');
 INSERT INTO a_pour_mot_cle VALUES (93, 11);
 
-INSERT INTO blague VALUES (94, 'Le ticket des urgences', '— Je voudrais voir un médecin, c’est urgent !
+INSERT INTO blague VALUES (94, 'Le ticket des urgences', '— Je voudrais voir un médecin aujourd’hui, c’est urgent !
 — Prenez un ticket, monsieur.
 — Le numéro quatre-vingt-sept ? Mais vous en êtes au douze !
 — Asseyez-vous. Avec un peu de chance, vous serez guéri avant votre tour.', 'non', '2005-01-20 21:58:28');
@@ -747,10 +747,9 @@ Pia. Pia No.', 'non', '2005-02-01 10:09:49');
 INSERT INTO a_pour_mot_cle VALUES (104, 10);
 INSERT INTO a_pour_mot_cle VALUES (104, 14);
 
-INSERT INTO blague VALUES (105, 'La conjugaison de Léa', '— Léa, conjugue le verbe « marcher » au futur.
-— Je marcherai, tu marcheras, il marchera…
-— Très bien, continue.
-— … nous prendrons le bus, vous prendrez le bus, ils prendront le bus.', 'non', '2005-02-02 20:03:48');
+INSERT INTO blague VALUES (105, 'Le vingt-septième passager', 'Au départ de la sortie scolaire, la maîtresse compte ses élèves dans le car : vingt-six. À l’arrivée au zoo, elle recompte : vingt-sept.
+Elle recompte encore trois fois. Toujours vingt-sept.
+Le vingt-septième avait une casquette, un sac à dos et le plan du zoo à la main. C’était le chauffeur, qui avait décidé de venir voir les girafes, lui aussi.', 'non', '2005-02-02 20:03:48');
 INSERT INTO a_pour_mot_cle VALUES (105, 7);
 INSERT INTO a_pour_mot_cle VALUES (105, 17);
 
@@ -1169,11 +1168,11 @@ Mon hypothèse : la nuit, ils dansent la farandole.', 'non', '2005-05-30 07:05:3
 INSERT INTO a_pour_mot_cle VALUES (171, 5);
 INSERT INTO a_pour_mot_cle VALUES (171, 12);
 
-INSERT INTO blague VALUES (172, 'La sonnette de Nina', 'Un gendarme arrête Nina, huit ans, qui roule à vélo sur la piste cyclable.
-— Dis-moi, ton vélo n’a pas de sonnette !
-— Je sais, monsieur, elle est cassée.
-— Et comment fais-tu pour prévenir les piétons ?
-— Je crie « Dring ! » très fort. Ça marche encore mieux qu’une sonnette : tout le monde se retourne pour voir qui a fait ça.', 'non', '2005-05-30 15:55:39');
+INSERT INTO blague VALUES (172, 'La voiture du manège', 'À la fête foraine, un gendarme fait signe à une petite voiture rouge de s’arrêter. Au volant, un garçon de sept ans, très sérieux.
+— Dis-moi, jeune homme, tu as ton permis ?
+— Pas encore, monsieur. Mais j’ai mon diplôme de natation et mon permis vélo.
+— Et cette voiture, elle est à qui ?
+— Au manège. Mais j’ai payé trois tours, alors vous ne pouvez pas me la prendre avant la fin.', 'non', '2005-05-30 15:55:39');
 INSERT INTO a_pour_mot_cle VALUES (172, 21);
 INSERT INTO a_pour_mot_cle VALUES (172, 17);
 
@@ -1692,10 +1691,10 @@ INSERT INTO blague VALUES (255, 'L’ordinateur en arrêt maladie', 'Mon ordinat
 INSERT INTO a_pour_mot_cle VALUES (255, 5);
 INSERT INTO a_pour_mot_cle VALUES (255, 3);
 
-INSERT INTO blague VALUES (256, 'Le chat et la gravité', 'Chaque soir, mon chat fait tomber un par un les objets posés sur la table, en me regardant droit dans les yeux.
-Le vétérinaire m’a rassuré : il n’est pas méchant, il vérifie simplement que la gravité marche encore.', 'non', '2005-10-19 07:58:43');
+INSERT INTO blague VALUES (256, 'Le chat et le rayon de soleil', 'Mon chat passe ses après-midi à suivre le rayon de soleil qui traverse le salon, d’un coussin à l’autre.
+Vers cinq heures, le rayon disparaît derrière l’immeuble d’en face. Le chat se tourne alors vers moi, l’air accusateur, comme si c’était moi qui l’avais éteint.', 'non', '2005-10-19 07:58:43');
 INSERT INTO a_pour_mot_cle VALUES (256, 1);
-INSERT INTO a_pour_mot_cle VALUES (256, 18);
+INSERT INTO a_pour_mot_cle VALUES (256, 12);
 
 INSERT INTO blague VALUES (257, 'La chenille se change', 'Une chenille grimpe sur une branche, s’enferme dans sa chrysalide et lance à ses amies :
 — Ne m’attendez pas pour le goûter, je vais me changer.', 'non', '2005-10-20 18:26:48');
@@ -1744,8 +1743,8 @@ INSERT INTO blague VALUES (264, 'Un rangement très personnel', '— Ta chambre 
 — Tout est par terre. Comme ça, je sais toujours où sont mes affaires : en bas.', 'non', '2005-10-29 21:22:04');
 INSERT INTO a_pour_mot_cle VALUES (264, 8);
 
-INSERT INTO blague VALUES (265, 'Les combles du voisinage', 'Quel est le comble pour un peintre ?
-C’est de ne plus pouvoir voir son voisin en peinture.
+INSERT INTO blague VALUES (265, 'Les combles du voisinage', 'Quel est le comble pour un pianiste ?
+C’est de ne jamais réussir à se mettre d’accord avec son voisin.
 Quel est le comble pour un jardinier ?
 C’est de se faire planter par son voisin le jour de son déménagement.
 Quel est le comble pour un fabricant de conserves ?
@@ -1813,7 +1812,7 @@ INSERT INTO blague VALUES (274, 'Le beurre amoureux', 'Que dit le beurre à la t
 INSERT INTO a_pour_mot_cle VALUES (274, 19);
 INSERT INTO a_pour_mot_cle VALUES (274, 15);
 
-INSERT INTO blague VALUES (275, 'Le plat du jour et ses ancêtres', '— Qu’est-ce qu’il y a dans le plat du jour ?
+INSERT INTO blague VALUES (275, 'Le plat du jour et ses ancêtres', '— Qu’est-ce qu’il y a aujourd’hui dans le plat du jour ?
 — Ce qui restait dans le plat d’hier, monsieur.
 — Et dans le plat d’hier ?
 — Ce qui restait dans celui d’avant-hier. C’est une recette de famille.', 'non', '2005-11-21 13:30:05');
@@ -1894,7 +1893,7 @@ INSERT INTO a_pour_mot_cle VALUES (287, 1);
 INSERT INTO a_pour_mot_cle VALUES (287, 12);
 
 INSERT INTO blague VALUES (288, 'Les nuages et le pique-nique', 'Deux nuages se croisent au-dessus d’un parc.
-— Tu as l’air tout gris, ce matin.
+— Tu as l’air tout gris, aujourd’hui.
 — Oui, j’ai un gros chagrin, je crois que je vais pleurer.
 — Attends au moins un peu, il y a une famille qui pique-nique juste en dessous.
 — Justement : ce matin, ils ont dit qu’il ferait beau sans un nuage. Ça m’a vexé.', 'non', '2005-12-14 22:18:56');
@@ -1982,8 +1981,8 @@ INSERT INTO a_pour_mot_cle VALUES (300, 18);
 INSERT INTO a_pour_mot_cle VALUES (300, 2);
 INSERT INTO a_pour_mot_cle VALUES (300, 7);
 
-INSERT INTO blague VALUES (301, 'Les jours comptés', 'Que dit le calendrier le soir du 31 décembre ?
-« Mes jours sont comptés. »', 'non', '2005-12-25 17:53:42');
+INSERT INTO blague VALUES (301, 'Les feux d’artifice joyeux', 'Pourquoi les feux d’artifice du Nouvel An sont-ils toujours de bonne humeur ?
+Parce qu’ils finissent chaque soirée en éclatant de joie.', 'non', '2005-12-25 17:53:42');
 INSERT INTO a_pour_mot_cle VALUES (301, 6);
 INSERT INTO a_pour_mot_cle VALUES (301, 20);
 INSERT INTO a_pour_mot_cle VALUES (301, 15);
@@ -2096,7 +2095,7 @@ Tout va très bien à la colonie. Il n’a plu que quatre jours sur cinq.
 Le moniteur a retrouvé mon sac très vite : il n’a mis que trois jours.
 La nourriture est délicieuse, sauf le midi et le soir.
 Je vous embrasse. Toto.
-P.-S. Vous pouvez venir me chercher quand vous voulez. Même tout de suite. »', 'non', '2006-01-12 10:01:34');
+P.-S. Vous pouvez venir me chercher quand vous voulez. Même aujourd’hui, si ça vous arrange. »', 'non', '2006-01-12 10:01:34');
 INSERT INTO a_pour_mot_cle VALUES (317, 13);
 INSERT INTO a_pour_mot_cle VALUES (317, 2);
 INSERT INTO a_pour_mot_cle VALUES (317, 8);
@@ -2159,10 +2158,13 @@ Maintenant, à quatre heures du matin, j’entends quelqu’un chuchoter « coco
 INSERT INTO a_pour_mot_cle VALUES (327, 16);
 INSERT INTO a_pour_mot_cle VALUES (327, 1);
 
-INSERT INTO blague VALUES (328, 'L’histoire du soir', '— Papa, tu me racontes une histoire pour m’endormir ?
-— D’accord. Il était une fois une petite fille qui s’endormait tout de suite, sans discuter. Fin.
-— Elle est nulle, ton histoire.
-— Peut-être, mais elle finit bien.', 'non', '2006-01-26 12:31:13');
+INSERT INTO blague VALUES (328, 'Juste une petite chose', '— Papa, tu peux laisser la porte ouverte ?
+— D’accord.
+— Et la lumière du couloir allumée ?
+— D’accord.
+— Et tu veux bien rester un peu, juste jusqu’à ce que je dorme ?
+— D’accord.
+Vingt minutes plus tard, maman a trouvé papa endormi au pied du lit, et la petite qui lisait tranquillement sous sa couette, avec une lampe de poche.', 'non', '2006-01-26 12:31:13');
 INSERT INTO a_pour_mot_cle VALUES (328, 8);
 
 INSERT INTO blague VALUES (329, 'La fille des départs', 'Monsieur et Madame Roport ont une fille qui passe ses journées derrière une grande vitre à regarder les avions décoller. Comment s’appelle-t-elle ?
@@ -2315,8 +2317,8 @@ INSERT INTO a_pour_mot_cle VALUES (352, 2);
 INSERT INTO a_pour_mot_cle VALUES (352, 11);
 INSERT INTO a_pour_mot_cle VALUES (352, 8);
 
-INSERT INTO blague VALUES (353, 'L’école des poissons', 'Pourquoi les poissons ne vont-ils jamais à l’école ?
-Parce qu’ils passent déjà toute leur vie en banc.', 'non', '2006-03-10 23:59:10');
+INSERT INTO blague VALUES (353, 'La girafe au dernier rang', 'Pourquoi la girafe est-elle toujours assise au dernier rang de la classe ?
+Parce que, quand elle était au premier, plus personne ne voyait le tableau.', 'non', '2006-03-10 23:59:10');
 INSERT INTO a_pour_mot_cle VALUES (353, 7);
 INSERT INTO a_pour_mot_cle VALUES (353, 6);
 INSERT INTO a_pour_mot_cle VALUES (353, 1);
@@ -2626,10 +2628,9 @@ INSERT INTO blague VALUES (402, 'Les deux œufs dans la casserole', 'Deux œufs 
 INSERT INTO a_pour_mot_cle VALUES (402, 12);
 INSERT INTO a_pour_mot_cle VALUES (402, 19);
 
-INSERT INTO blague VALUES (403, 'Trente-neuf ans, encore', '— Maman, tu as quel âge ?
-— Trente-neuf ans, mon chéri.
-— Mais tu avais déjà trente-neuf ans l’année dernière !
-— Eh oui. Moi, quand je dis quelque chose, je ne change pas d’avis.', 'non', '2006-05-23 15:23:07');
+INSERT INTO blague VALUES (403, 'Le compte à rebours de ma sœur', 'Ma petite sœur commence à compter les jours jusqu’à son prochain anniversaire dès le lendemain de son anniversaire.
+Chaque matin, au petit déjeuner, elle annonce : « Plus que trois cent soixante-quatre ! », puis « Plus que trois cent soixante-trois ! »…
+Papa dit qu’il n’a jamais vu quelqu’un d’aussi patient, ni d’aussi bruyant pour l’être.', 'non', '2006-05-23 15:23:07');
 INSERT INTO a_pour_mot_cle VALUES (403, 20);
 INSERT INTO a_pour_mot_cle VALUES (403, 8);
 
@@ -3349,7 +3350,7 @@ INSERT INTO a_pour_mot_cle VALUES (518, 2);
 INSERT INTO a_pour_mot_cle VALUES (518, 20);
 INSERT INTO a_pour_mot_cle VALUES (518, 8);
 
-INSERT INTO blague VALUES (519, 'Le client pressé', '— Je suis très pressé. Qu’est-ce que vous me conseillez ?
+INSERT INTO blague VALUES (519, 'Le client pressé', '— Je suis très pressé aujourd’hui. Qu’est-ce que vous me conseillez ?
 — Un autre restaurant, monsieur.', 'non', '2006-11-02 17:15:03');
 INSERT INTO a_pour_mot_cle VALUES (519, 11);
 
@@ -3602,7 +3603,7 @@ INSERT INTO a_pour_mot_cle VALUES (560, 7);
 INSERT INTO a_pour_mot_cle VALUES (560, 15);
 
 INSERT INTO blague VALUES (561, 'La météo du batteur', 'À la radio de l’école, c’est le batteur de la fanfare qui présente la météo :
-— Demain matin, quatre temps, bien réguliers. L’après-midi, trois temps, idéal pour danser la valse. Et en soirée, un grand silence : prévoyez une pause.', 'non', '2007-01-17 11:44:26');
+— Pour aujourd’hui : le matin, quatre temps, bien réguliers. L’après-midi, trois temps, idéal pour danser la valse. Et en soirée, un grand silence : prévoyez une pause.', 'non', '2007-01-17 11:44:26');
 INSERT INTO a_pour_mot_cle VALUES (561, 14);
 INSERT INTO a_pour_mot_cle VALUES (561, 15);
 INSERT INTO a_pour_mot_cle VALUES (561, 22);
@@ -3638,7 +3639,7 @@ INSERT INTO a_pour_mot_cle VALUES (566, 13);
 INSERT INTO a_pour_mot_cle VALUES (566, 6);
 
 INSERT INTO blague VALUES (567, 'Le discours du témoin', 'Au mariage de ma cousine, le témoin avait promis un petit discours de cinq minutes.
-Il a commencé par l’enfance du marié, il a enchaîné sur ses années de collège, puis sur ses vacances de 2009, puis sur son premier vélo.
+Il a commencé par l’enfance du marié, il a enchaîné sur ses années de collège, puis sur ses vacances de 1994, puis sur son premier vélo.
 Quand il a enfin levé les yeux de ses feuilles, les mariés fêtaient leurs noces de coton.', 'non', '2007-01-25 23:13:38');
 INSERT INTO a_pour_mot_cle VALUES (567, 20);
 
@@ -3673,9 +3674,8 @@ Toto fouille dans son cartable et lui tend une feuille.
 INSERT INTO a_pour_mot_cle VALUES (572, 21);
 INSERT INTO a_pour_mot_cle VALUES (572, 2);
 
-INSERT INTO blague VALUES (573, 'Le partage équitable', 'Pour éviter les chamailleries, maman a instauré une règle : quand il faut partager un gâteau, l’un coupe, et l’autre choisit sa part en premier.
-Depuis, mon frère coupe avec une règle, un rapporteur et la balance de cuisine.
-Le goûter dure une heure et quart, mais les parts sont parfaites au gramme près.', 'non', '2007-02-09 10:51:47');
+INSERT INTO blague VALUES (573, 'Les légumes super-héros', 'Pour que mon petit frère mange ses légumes, maman leur donne des noms de super-héros : les épinards s’appellent « la force verte », les carottes « les rayons laser » et les brocolis « les arbres des géants ».
+Ça marche très bien. Le seul problème, c’est qu’hier, au restaurant, il a commandé une assiette d’arbres des géants, et que le serveur la cherche encore.', 'non', '2007-02-09 10:51:47');
 INSERT INTO a_pour_mot_cle VALUES (573, 8);
 INSERT INTO a_pour_mot_cle VALUES (573, 19);
 
@@ -4247,12 +4247,12 @@ Il me souhaite une excellente santé… mais pas trop vite.', 'non', '2007-06-04
 INSERT INTO a_pour_mot_cle VALUES (665, 3);
 INSERT INTO a_pour_mot_cle VALUES (665, 20);
 
-INSERT INTO blague VALUES (666, 'Toto et la moitié des bonbons', '— Toto, tu as dix bonbons et ton petit frère t’en demande la moitié. Combien t’en reste-t-il ?
-— Dix, maîtresse.
-— Tu ne sais pas faire une division ?
-— Si, mais il a seulement demandé. Personne n’a dit que je devais répondre oui.', 'non', '2007-06-07 08:51:04');
+INSERT INTO blague VALUES (666, 'L’échelle de Toto', 'Le jour de la rentrée, Toto arrive à l’école avec une petite échelle sous le bras.
+— Toto, qu’est-ce que tu fais avec cette échelle ?
+— C’est papa qui l’a dit, maîtresse : cette année, je passe au niveau supérieur.', 'non', '2007-06-07 08:51:04');
 INSERT INTO a_pour_mot_cle VALUES (666, 2);
 INSERT INTO a_pour_mot_cle VALUES (666, 7);
+INSERT INTO a_pour_mot_cle VALUES (666, 15);
 
 INSERT INTO blague VALUES (667, 'La note de solfège', '— Alors, quelle note as-tu eue à ton examen de solfège ?
 — Un si.
@@ -4372,8 +4372,9 @@ INSERT INTO a_pour_mot_cle VALUES (685, 9);
 INSERT INTO a_pour_mot_cle VALUES (685, 22);
 INSERT INTO a_pour_mot_cle VALUES (685, 8);
 
-INSERT INTO blague VALUES (686, 'Ouvrez plus grand', '— Ouvrez la bouche, s’il vous plaît. Plus grand… Encore plus grand !
-— Docteur, si j’ouvre encore plus grand, vous allez devoir entrer avec votre lampe de poche et un casse-croûte.', 'non', '2007-06-30 19:13:23');
+INSERT INTO blague VALUES (686, 'La doudoune de monsieur Lenoir', '— Respirez bien fort… Toussez… Encore une fois… Parfait, vous pouvez vous rhabiller.
+— Alors, docteur, c’est grave ?
+— Je n’en sais rien, monsieur Lenoir. La prochaine fois, enlevez votre doudoune : pendant cinq minutes, je n’ai entendu que des plumes.', 'non', '2007-06-30 19:13:23');
 INSERT INTO a_pour_mot_cle VALUES (686, 3);
 
 INSERT INTO blague VALUES (687, 'Bonne année tous les jours', 'Mon petit frère ne comprend pas pourquoi on ne dit « Bonne année ! » que pendant le mois de janvier. Alors il a décidé de le dire tous les jours, jusqu’en décembre. Comme ça, il est sûr qu’elle sera bonne.', 'non', '2007-07-03 19:47:27');
@@ -4451,7 +4452,7 @@ INSERT INTO a_pour_mot_cle VALUES (699, 15);
 
 INSERT INTO blague VALUES (700, 'La surprise du chef', 'Un client lit la carte et s’arrête sur la dernière ligne.
 — C’est quoi, « la surprise du chef » ?
-— C’est un plat que le chef choisit lui-même, monsieur.
+— C’est le plat que le chef a choisi lui-même aujourd’hui, monsieur.
 — Et quelle est la surprise ?
 — L’addition.', 'non', '2007-07-24 18:57:10');
 INSERT INTO a_pour_mot_cle VALUES (700, 11);
@@ -4600,10 +4601,10 @@ Sacha. Sacha Touille.', 'non', '2007-08-25 18:06:15');
 INSERT INTO a_pour_mot_cle VALUES (723, 10);
 INSERT INTO a_pour_mot_cle VALUES (723, 8);
 
-INSERT INTO blague VALUES (724, 'L’histoire de tonton', 'Depuis vingt ans, tous les soirs de Noël, tonton raconte la même histoire de panne de voiture dans la neige.
-Cette année, les enfants l’ont récitée avant lui, tous ensemble, sans oublier un mot.
-Tonton a beaucoup applaudi, puis il a dit :
-— Pas mal, mais vous avez raté la fin. Je vous la raconte ?', 'non', '2007-08-25 23:05:45');
+INSERT INTO blague VALUES (724, 'Le Père Noël en chaussures de jardin', 'Chaque année, le soir de Noël, tonton Bernard se déguise en Père Noël pour faire la surprise aux enfants.
+Chaque année, il garde ses chaussures de jardin, sa montre en or et sa grosse voix.
+Cette année, le petit Noé l’a regardé longuement, puis il lui a dit tout bas :
+— Merci, tonton. Tu diras au vrai que je veux toujours un vélo.', 'non', '2007-08-25 23:05:45');
 INSERT INTO a_pour_mot_cle VALUES (724, 8);
 INSERT INTO a_pour_mot_cle VALUES (724, 20);
 
@@ -4612,12 +4613,13 @@ Depuis, l’ordinateur ne s’allume plus, mais Papi est très fier : il n’y a
 INSERT INTO a_pour_mot_cle VALUES (725, 5);
 INSERT INTO a_pour_mot_cle VALUES (725, 8);
 
-INSERT INTO blague VALUES (726, 'Le tableau des lettres', '— Lisez-moi la dernière ligne du tableau.
-— Quel tableau ?
-— Celui qui est accroché au mur.
-— Quel mur ?
-— Bon. Je crois que nous allons commencer par les lunettes.', 'non', '2007-09-02 23:27:15');
+INSERT INTO blague VALUES (726, 'Le malade des vacances', '— Docteur, mon mari tombe malade dès que nous partons en vacances.
+— Quels sont ses symptômes ?
+— Le premier jour, il a mal au dos à cause du lit de l’hôtel. Le deuxième, il a mal au ventre à cause de la cuisine. Le troisième, il a mal à la tête à cause du soleil.
+— Et le dernier jour ?
+— Il est en pleine forme. C’est le jour où il faut rentrer.', 'non', '2007-09-02 23:27:15');
 INSERT INTO a_pour_mot_cle VALUES (726, 3);
+INSERT INTO a_pour_mot_cle VALUES (726, 13);
 
 INSERT INTO blague VALUES (727, 'Ce qui monte toujours', 'Qu’est-ce qui monte tous les ans sans jamais redescendre ?
 L’âge de mamie. Sauf quand on le lui demande : là, il redescend d’un coup de dix ans.', 'non', '2007-09-05 20:13:40');
@@ -4859,12 +4861,13 @@ INSERT INTO blague VALUES (765, 'Toute une histoire pour rien', '— Monsieur, u
 INSERT INTO a_pour_mot_cle VALUES (765, 7);
 INSERT INTO a_pour_mot_cle VALUES (765, 8);
 
-INSERT INTO blague VALUES (766, 'Toto partage ses bonbons', '— Toto, tu as dix bonbons et tu en donnes cinq à ta sœur. Combien t’en reste-t-il ?
-— Dix, maîtresse.
-— Comment ça, dix ?
-— Ma sœur est en classe de neige toute la semaine.', 'non', '2007-10-26 11:01:18');
+INSERT INTO blague VALUES (766, 'Les points de suspension', '— Toto, à quoi servent les points de suspension ?
+— À finir une phrase quand on ne connaît pas la…
+— La quoi, Toto ?
+— La fin, maîtresse. Sinon, je l’aurais écrite.', 'non', '2007-10-26 11:01:18');
 INSERT INTO a_pour_mot_cle VALUES (766, 2);
 INSERT INTO a_pour_mot_cle VALUES (766, 7);
+INSERT INTO a_pour_mot_cle VALUES (766, 15);
 
 INSERT INTO blague VALUES (767, 'Grand-père et sa collection', 'Mon grand-père collectionne les trous. Il en a des ronds, des carrés, et même un trou de serrure très rare. Il les range dans une grande boîte en carton. Chaque fois qu’il l’ouvre pour me les montrer, elle est vide. Lui, il est ravi : « Tu vois, ils sont bien rangés, on ne les voit même pas. »', 'non', '2007-10-26 21:19:22');
 INSERT INTO a_pour_mot_cle VALUES (767, 12);
@@ -5181,7 +5184,7 @@ INSERT INTO a_pour_mot_cle VALUES (818, 15);
 
 INSERT INTO blague VALUES (819, 'Le malade en pleine forme', '— Docteur, je suis sûr d’être très malade.
 — Quels sont vos symptômes ?
-— Aucun. C’est bien ça qui m’inquiète : je me sens en pleine forme, ce n’est pas normal.', 'non', '2008-01-03 12:53:35');
+— Aucun. C’est bien ça qui m’inquiète : aujourd’hui, je me sens en pleine forme, ce n’est pas normal.', 'non', '2008-01-03 12:53:35');
 INSERT INTO a_pour_mot_cle VALUES (819, 3);
 
 INSERT INTO blague VALUES (820, 'Une rime pour école', '— Toto, trouve-moi une rime avec le mot « école ».
@@ -5250,7 +5253,7 @@ INSERT INTO blague VALUES (831, 'La valise casanière', 'Cette année, ma valise
 INSERT INTO a_pour_mot_cle VALUES (831, 12);
 INSERT INTO a_pour_mot_cle VALUES (831, 13);
 
-INSERT INTO blague VALUES (832, 'Le train parti à l’heure', 'Ce matin, pour la première fois depuis des années, mon train est parti pile à l’heure.
+INSERT INTO blague VALUES (832, 'Le train parti à l’heure', 'Aujourd’hui, pour la première fois depuis des années, mon train est parti pile à l’heure.
 Personne n’était à bord : tous les voyageurs étaient encore au café de la gare, persuadés d’avoir dix minutes devant eux.', 'non', '2008-01-17 19:47:54');
 INSERT INTO a_pour_mot_cle VALUES (832, 17);
 INSERT INTO a_pour_mot_cle VALUES (832, 12);
@@ -5693,11 +5696,10 @@ Ray. Ray Nard.', 'non', '2008-05-10 11:26:44');
 INSERT INTO a_pour_mot_cle VALUES (902, 10);
 INSERT INTO a_pour_mot_cle VALUES (902, 1);
 
-INSERT INTO blague VALUES (903, 'L’horloger remonté', 'Quel est le comble pour un horloger ?
-C’est d’être remonté contre son voisin depuis des années, sans jamais trouver le temps d’aller lui parler.', 'non', '2008-05-12 22:16:00');
+INSERT INTO blague VALUES (903, 'L’horloger en retard', 'Quel est le comble pour un horloger ?
+C’est d’être invité à dîner par son voisin d’en face, et d’arriver avec une heure de retard.', 'non', '2008-05-12 22:16:00');
 INSERT INTO a_pour_mot_cle VALUES (903, 6);
 INSERT INTO a_pour_mot_cle VALUES (903, 16);
-INSERT INTO a_pour_mot_cle VALUES (903, 15);
 
 INSERT INTO blague VALUES (904, 'La bonne vague', 'Le moniteur de surf explique : « Le secret, c’est de savoir attendre la bonne vague. »
 Au bout de trois heures dans l’eau, papa lui a demandé s’il était possible de la commander.', 'non', '2008-05-14 07:39:48');
@@ -5893,8 +5895,8 @@ INSERT INTO blague VALUES (933, 'L’entretien d’embauche', '— Êtes-vous po
 — Neuf heures et quart. Enfin, quand le travail commence à neuf heures.', 'non', '2008-06-19 23:12:06');
 INSERT INTO a_pour_mot_cle VALUES (933, 4);
 
-INSERT INTO blague VALUES (934, 'Pi et ses phrases', 'Pourquoi le nombre pi ne termine-t-il jamais ses phrases ?
-Parce qu’après la virgule, il a toujours quelque chose à ajouter.', 'non', '2008-06-20 18:17:07');
+INSERT INTO blague VALUES (934, 'Les étoiles timides', 'Pourquoi ne voit-on les étoiles que la nuit ?
+Parce que le jour, le Soleil prend toute la place sur la photo.', 'non', '2008-06-20 18:17:07');
 INSERT INTO a_pour_mot_cle VALUES (934, 18);
 INSERT INTO a_pour_mot_cle VALUES (934, 6);
 
@@ -6041,7 +6043,7 @@ Papa a de très grandes mains.', 'non', '2008-07-22 13:11:18');
 INSERT INTO a_pour_mot_cle VALUES (957, 19);
 INSERT INTO a_pour_mot_cle VALUES (957, 8);
 
-INSERT INTO blague VALUES (958, 'Le steak qui résiste', '— Comment désirez-vous votre steak, monsieur ?
+INSERT INTO blague VALUES (958, 'Le steak qui résiste', '— Comment désirez-vous votre steak aujourd’hui, monsieur ?
 — Gentil, si possible.
 — Gentil ?
 — Oui. Celui de la semaine dernière s’est défendu pendant tout le repas, et c’est lui qui a gagné.', 'non', '2008-07-22 21:20:58');
@@ -6108,11 +6110,10 @@ INSERT INTO a_pour_mot_cle VALUES (968, 13);
 INSERT INTO a_pour_mot_cle VALUES (968, 17);
 INSERT INTO a_pour_mot_cle VALUES (968, 8);
 
-INSERT INTO blague VALUES (969, 'Le boulanger roulé', 'Quel est le comble pour un boulanger ?
-C’est de se faire rouler dans la farine par son propre voisin.', 'non', '2008-08-04 08:09:50');
+INSERT INTO blague VALUES (969, 'Le facteur sans nouvelles', 'Quel est le comble pour un facteur ?
+C’est d’apporter tous les jours les nouvelles de tout le quartier, et de ne jamais en avoir de son voisin de palier.', 'non', '2008-08-04 08:09:50');
 INSERT INTO a_pour_mot_cle VALUES (969, 6);
 INSERT INTO a_pour_mot_cle VALUES (969, 16);
-INSERT INTO a_pour_mot_cle VALUES (969, 15);
 
 INSERT INTO blague VALUES (970, 'La retraite du brigadier', 'Pour le départ à la retraite du brigadier Moreau, toute la brigade s’est cotisée pour lui offrir un cadeau à sa mesure : un petit radar, à installer dans son potager.
 En une semaine, il a déjà flashé deux hérissons, le chat des voisins et sa propre brouette.', 'non', '2008-08-05 20:17:33');
@@ -6454,9 +6455,9 @@ INSERT INTO blague VALUES (1026, 'Un chien et un petit frère', '— Maman, je p
 INSERT INTO a_pour_mot_cle VALUES (1026, 8);
 INSERT INTO a_pour_mot_cle VALUES (1026, 1);
 
-INSERT INTO blague VALUES (1027, 'Les messages de mamie', 'Mamie a enfin appris à envoyer des messages sur son téléphone.
-Tous les matins, je reçois : « Bonjour mon chéri. C’est mamie. Bisous. Mamie. »
-Et deux minutes plus tard, elle m’appelle pour savoir si j’ai bien reçu son message.', 'non', '2008-10-16 15:13:27');
+INSERT INTO blague VALUES (1027, 'La nouvelle imprimante', 'Papa a passé tout son dimanche à installer la nouvelle imprimante. Il a lu la notice, téléchargé trois programmes et redémarré l’ordinateur six fois.
+À sept heures du soir, elle a enfin imprimé sa toute première page.
+Il y était écrit : « Aucune imprimante détectée. »', 'non', '2008-10-16 15:13:27');
 INSERT INTO a_pour_mot_cle VALUES (1027, 8);
 INSERT INTO a_pour_mot_cle VALUES (1027, 5);
 
@@ -6465,10 +6466,10 @@ Elle mesure maintenant quatre mètres de haut. On ne se voit plus du tout, et fr
 INSERT INTO a_pour_mot_cle VALUES (1028, 16);
 INSERT INTO a_pour_mot_cle VALUES (1028, 22);
 
-INSERT INTO blague VALUES (1029, 'Le savon tout sec', '— Toto, tu t’es lavé les mains avant de passer à table ?
-— Oui, maman.
-— Alors pourquoi le savon est-il tout sec ?
-— Parce que je l’ai essuyé après. Tu m’as toujours dit de laisser la salle de bains propre.', 'non', '2008-10-24 17:54:36');
+INSERT INTO blague VALUES (1029, 'Toto ne bâille pas de fatigue', '— Toto, va te coucher, il est tard !
+— Mais maman, je ne suis pas fatigué !
+— Tu bâilles depuis une heure.
+— Ce n’est pas de la fatigue, c’est de l’ennui. Si tu me laisses regarder la fin du film, ça passera tout de suite.', 'non', '2008-10-24 17:54:36');
 INSERT INTO a_pour_mot_cle VALUES (1029, 2);
 INSERT INTO a_pour_mot_cle VALUES (1029, 8);
 
@@ -6606,8 +6607,8 @@ INSERT INTO blague VALUES (1051, 'La chanson du cuisinier', '— Ici, monsieur, 
 INSERT INTO a_pour_mot_cle VALUES (1051, 11);
 INSERT INTO a_pour_mot_cle VALUES (1051, 14);
 
-INSERT INTO blague VALUES (1052, 'La fille au long tube noir', 'Monsieur et Madame Inette ont une fille qui souffle dans un long tube noir percé de trous et garni de clés argentées. Comment s’appelle-t-elle ?
-Clara. Clara Inette.', 'non', '2008-12-09 19:09:26');
+INSERT INTO blague VALUES (1052, 'Le fils aux six cordes', 'Monsieur et Madame Tare ont un fils qui gratte six cordes du matin au soir, assis sur le bord de son lit. Comment s’appelle-t-il ?
+Guy. Guy Tare.', 'non', '2008-12-09 19:09:26');
 INSERT INTO a_pour_mot_cle VALUES (1052, 10);
 INSERT INTO a_pour_mot_cle VALUES (1052, 14);
 
