@@ -13,8 +13,9 @@ void CSettings::Load(const QString& path)
     Profile::ReadString("General", "LastSearch", "", m_szLastSearch, sizeof m_szLastSearch, path);
     char font[64];
     Profile::ReadString("General", "ViewFont", "", font, sizeof font, path);
-    if (font[0] != '\0')
-        SetViewFont(std::make_unique<CFontRecord>(CFontRecord::Parse(font)));
+    // A value without a face is no font (see CFontRecord::Parse).
+    const CFontRecord record = CFontRecord::Parse(font);
+    SetViewFont(record.m_szFaceName[0] != '\0' ? std::make_unique<CFontRecord>(record) : nullptr);
     Profile::ReadString("General", "Prefered", "", m_szPrefered, sizeof m_szPrefered, path);
     Profile::ReadString("Theme", "DefaultTheme", "", m_szDefaultTheme, sizeof m_szDefaultTheme, path);
     Profile::ReadString("Email", "Pseudo", "", m_szPseudo, sizeof m_szPseudo, path);
