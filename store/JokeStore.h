@@ -125,8 +125,8 @@ public:
     sqlite3* m_db = nullptr;
     // Set by a load that left no jokes table (see HasCollection).
     bool m_bNoCollection = false;
-    // Steps the record being loaded has taken so far, in the progress
-    // handler's units.
+    // Steps the record being loaded has taken so far, counted a progress
+    // period (kLoadProgressPeriod) at a time.
     long long m_nLoadSteps = 0;
     char m_szSql[kSqlSize] = {};
     char m_szMessage[1024] = {};
