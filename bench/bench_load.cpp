@@ -7,7 +7,8 @@
 // QuolibracLite.qlb in a temporary working folder. Then, in the same process,
 // it times alternately
 //   loader: CJokeStore::LoadJokeFile() into a freshly opened in-memory
-//           database (reading the file, deciphering, executing), and
+//           database (reading the file, deciphering, executing under the
+//           load's authorizer and step budget), and
 //   plain:  the same records, already deciphered and held in memory, each
 //           executed with sqlite3_exec into a fresh ":memory:" database.
 // After every run both databases must hold exactly the generated rows, and the
@@ -254,7 +255,8 @@ int main(int argc, char** argv)
 #ifndef NDEBUG
     std::printf("WARNING: assertions are on; this is not an optimised build, figures mean little.\n");
 #endif
-    std::printf("loader = LoadJokeFile(): read + decipher + sqlite3_exec with the row callback\n"
+    std::printf("loader = LoadJokeFile(): read + decipher + sqlite3_exec with the row callback,\n"
+                "         under the load's authorizer and step budget\n"
                 "plain  = sqlite3_exec of the same records, deciphered beforehand, no callback\n"
                 "Each size is packed in one forked child and measured in another. RSS figures are\n"
                 "the measuring child's own ru_maxrss: at its start, and its peak, which holds the\n"

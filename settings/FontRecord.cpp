@@ -11,6 +11,24 @@
 #include <string>
 
 namespace {
+// A piece that is nothing but a whole number, blanks and a sign allowed.
+bool IsNumber(const std::string& piece)
+{
+    std::size_t i = 0;
+    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t'))
+        ++i;
+    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-'))
+        ++i;
+    const std::size_t digits = i;
+    while (i < piece.size() && piece[i] >= '0' && piece[i] <= '9')
+        ++i;
+    if (i == digits)
+        return false;
+    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t'))
+        ++i;
+    return i == piece.size();
+}
+
 int ScreenDpi()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -62,6 +80,13 @@ CFontRecord CFontRecord::FromQFont(const QFont& font)
 
 void CFontRecord::Format(char* out, std::size_t size) const
 {
+    // A record without a face is no font: its numbers alone would read back
+    // as a face named after the first of them.
+    if (m_szFaceName[0] == '\0') {
+        if (size > 0)
+            out[0] = '\0';
+        return;
+    }
     Text::SafeFormat(out, size, "%s;%d;%d;%d;%d", m_szFaceName, m_nWeight, int(m_bItalic), m_nHeight,
                      int(m_nCharSet));
 }
@@ -83,16 +108,25 @@ CFontRecord CFontRecord::Parse(const char* text)
         pieces.push_back(current);
 
     CFontRecord record;
-    if (!pieces.empty())
-        Text::SafeCopy(record.m_szFaceName, pieces[0].c_str());
-    if (pieces.size() > 1)
-        record.m_nWeight = Text::LeadingInt(pieces[1].c_str());
-    if (pieces.size() > 2)
-        record.m_bItalic = static_cast<unsigned char>(Text::LeadingInt(pieces[2].c_str()));
-    if (pieces.size() > 3)
-        record.m_nHeight = Text::LeadingInt(pieces[3].c_str());
-    if (pieces.size() > 4)
-        record.m_nCharSet = static_cast<unsigned char>(Text::LeadingInt(pieces[4].c_str()));
+    // No face is named by a bare number: a value that starts with one lost
+    // its face (older versions wrote ";0;0;0;0" for a record without one),
+    // and its numbers are the weight, the italic flag, the height and the
+    // character set.
+    // A face of blanks alone is no face either.
+    std::size_t next = 0;
+    if (!pieces.empty() && !IsNumber(pieces[0])) {
+        if (pieces[0].find_first_not_of(" \t") != std::string::npos)
+            Text::SafeCopy(record.m_szFaceName, pieces[0].c_str());
+        ++next;
+    }
+    if (pieces.size() > next)
+        record.m_nWeight = Text::LeadingInt(pieces[next].c_str());
+    if (pieces.size() > next + 1)
+        record.m_bItalic = static_cast<unsigned char>(Text::LeadingInt(pieces[next + 1].c_str()));
+    if (pieces.size() > next + 2)
+        record.m_nHeight = Text::LeadingInt(pieces[next + 2].c_str());
+    if (pieces.size() > next + 3)
+        record.m_nCharSet = static_cast<unsigned char>(Text::LeadingInt(pieces[next + 3].c_str()));
     return record;
 }
 

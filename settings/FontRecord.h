@@ -24,7 +24,9 @@ struct CFontRecord {
 
     // "face;weight;italic;height;charset", and its tolerant reading: runs of
     // semicolons count as one, leading ones are skipped, a missing or
-    // non-numeric piece reads as 0, a long face name is cut.
+    // non-numeric piece reads as 0, a long face name is cut. A first piece
+    // that is a bare number is no face: the value has none. A record without
+    // a face is formatted as an empty value, which reads back as no font.
     void Format(char* out, std::size_t size) const;
     static CFontRecord Parse(const char* text);
 

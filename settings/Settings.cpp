@@ -47,8 +47,9 @@ void CSettings::Load(const QString& path)
         }
         char font[kFontValueSize];
         Profile::ReadString(key.section, key.key, "", font, sizeof font, path);
-        if (font[0] != '\0')
-            SetViewFont(std::make_unique<CFontRecord>(CFontRecord::Parse(font)));
+        // A value without a face is no font (see CFontRecord::Parse).
+        const CFontRecord record = CFontRecord::Parse(font);
+        SetViewFont(record.m_szFaceName[0] != '\0' ? std::make_unique<CFontRecord>(record) : nullptr);
     }
 }
 

@@ -62,6 +62,71 @@ int FavouriteIdRow(CJokeStore& owner, const char* id)
     return 0;
 }
 
+// What a record of the data file may do while it loads. SQLite asks this of
+// every statement as it prepares it, so a refused statement never runs and
+// fails with "not authorized". A collection creates its tables and indexes and
+// fills them; everything else is refused: ATTACH and DETACH (and VACUUM INTO,
+// which attaches), PRAGMA, triggers, views, temporary and virtual tables,
+// DELETE, UPDATE, DROP, ALTER, transactions, functions and recursive queries.
+int LoadAuthorizer(void* /*context*/, int action, const char* name, const char* /*detail*/,
+                   const char* /*database*/, const char* /*trigger*/)
+{
+    switch (action) {
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_REINDEX: // CREATE INDEX fills a new index on a table that has rows
+    case SQLITE_INSERT:  // rows, and the schema row of a new table or index
+    case SQLITE_SELECT:  // a VALUES list of several rows runs as a SELECT
+    case SQLITE_READ:    // the database being built, nothing else
+        return SQLITE_OK;
+    case SQLITE_UPDATE:
+        // CREATE TABLE and CREATE INDEX complete their schema row with an
+        // UPDATE of their own. A record cannot write that table itself: SQLite
+        // refuses it, and the defensive mode keeps it so.
+        return name && (std::strcmp(name, "sqlite_master") == 0 || std::strcmp(name, "sqlite_schema") == 0)
+            ? SQLITE_OK
+            : SQLITE_DENY;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+// The load's work budget is counted in steps of SQLite's virtual machine, by
+// a progress handler called every CJokeStore::kLoadProgressPeriod steps;
+// CJokeStore::kLoadStepBudget is the figure, per record.
+//
+// Steps rather than time: the same file loads the same way on every machine,
+// idle or busy, optimised or under sanitizers, and so do the tests; a clock
+// would refuse a sound record on a slow or loaded machine. What a record may
+// run (see LoadAuthorizer: no function, no recursion) keeps the work of each
+// step small, so steps follow time closely enough.
+//
+// The figure: an INSERT takes a few dozen steps (a full record of them, a few
+// thousand, too few for the handler ever to be called); the heaviest thing a
+// collection can sensibly do in one statement, an index built once its rows
+// are in, takes about 10 steps a row: 3,000,000 steps were measured for
+// 300,000 rows, as many as the keyword links of 100,000 jokes with three
+// keywords each. A statement that would run forever is stopped after 5,000,000
+// steps, 0.1 to 0.3 s on the 2-CPU machine the benchmarks ran on.
+int LoadProgress(void* context)
+{
+    auto* store = static_cast<CJokeStore*>(context);
+    store->m_nLoadSteps += CJokeStore::kLoadProgressPeriod;
+    return store->m_nLoadSteps > CJokeStore::kLoadStepBudget ? 1 : 0; // non-zero interrupts
+}
+
+bool HasJokesTable(sqlite3* db)
+{
+    sqlite3_stmt* statement = nullptr;
+    const bool found
+        = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'blague'", -1,
+                             &statement, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
 } // namespace
 
 int QueryCallback(void* context, int columnCount, char** values, char** /*columnNames*/)
@@ -116,11 +181,19 @@ CJokeStore::~CJokeStore()
 void CJokeStore::OpenDatabase()
 {
     m_db = nullptr;
+    m_bNoCollection = false;
     if (sqlite3_open(":memory:", &m_db) != SQLITE_OK) {
         ReportMessage({"Erreur SQLite", m_db ? sqlite3_errmsg(m_db) : "out of memory", MessageIcon::Error});
         sqlite3_close(m_db);
         m_db = nullptr;
+        return;
     }
+    // The database only ever lives in memory: no statement may reach a file,
+    // attach one, or corrupt the schema on purpose. These hold for the
+    // program's whole run, whatever the data file holds.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_limit(m_db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_exec(m_db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
 }
 
 void CJokeStore::CloseDatabase()
@@ -129,6 +202,7 @@ void CJokeStore::CloseDatabase()
         sqlite3_close(m_db);
         m_db = nullptr;
     }
+    m_bNoCollection = false;
 }
 
 void CJokeStore::ReportSqlError(char* errorText)
@@ -139,7 +213,7 @@ void CJokeStore::ReportSqlError(char* errorText)
 
 int CJokeStore::Exec(int request, CapRule capStops)
 {
-    if (!m_db)
+    if (!HasCollection())
         return SQLITE_OK;
     QueryContext context{this, request};
     char* error = nullptr;
@@ -175,9 +249,27 @@ void CJokeStore::LoadJokeFile()
     }
     if (!file) {
         ReportUnreadableDataFile();
+        m_bNoCollection = !HasJokesTable(m_db);
         return;
     }
+    if (info.st_size == 0) {
+        std::fclose(file);
+        Text::SafeFormat(m_szMessage, sizeof m_szMessage,
+                         "Le fichier <%s> est vide : il ne contient aucune blague.\n", kDataFileName);
+        ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
+        m_bNoCollection = !HasJokesTable(m_db);
+        return;
+    }
+
+    // The records run under the load's rules (see LoadAuthorizer and
+    // LoadProgress); the program's own statements afterwards run without them.
+    sqlite3_set_authorizer(m_db, LoadAuthorizer, nullptr);
+    sqlite3_progress_handler(m_db, kLoadProgressPeriod, LoadProgress, this);
+
     QueryContext context{this, REQ_LOAD};
+    int failedRecords = 0;
+    long damagedAt = -1;
+    std::uint32_t damagedLength = 0;
     for (;;) {
         unsigned char header[4];
         if (std::fread(header, 1, sizeof header, file) != sizeof header)
@@ -186,15 +278,10 @@ void CJokeStore::LoadJokeFile()
             | std::uint32_t(header[2]) << 16 | std::uint32_t(header[3]) << 24;
         if (length > kMaxRecordBody) {
             // A record this long cannot come from a sound file: its length field
-            // is damaged, so nothing after it can be trusted either. Stop here,
-            // keep what loaded so far, and tell the user.
-            const long offset = std::ftell(file) - 4;
-            Text::SafeFormat(m_szMessage, sizeof m_szMessage,
-                             "Fichier <%s> endommag\xE9 : l'enregistrement \xE0 la position %ld "
-                             "annonce %lu octets (au plus %lu).\nLe chargement des blagues s'arr\xEAte ici.\n",
-                             kDataFileName, offset, static_cast<unsigned long>(length),
-                             static_cast<unsigned long>(kMaxRecordBody));
-            ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
+            // is damaged, so nothing after it can be trusted either. Stop here
+            // and keep what loaded so far; the user is told below.
+            damagedAt = std::ftell(file) - 4;
+            damagedLength = length;
             break;
         }
         std::memset(m_szSql, 0, sizeof m_szSql);
@@ -202,18 +289,51 @@ void CJokeStore::LoadJokeFile()
         // missing part; it deciphers to noise that the engine rejects.
         (void)std::fread(m_szSql, 1, length, file);
         Rc4Crypt(m_szSql, static_cast<int>(length), m_pszDataKey);
+        m_nLoadSteps = 0;
         char* error = nullptr;
-        if (sqlite3_exec(m_db, m_szSql, QueryCallback, &context, &error) != SQLITE_OK)
-            ReportSqlError(error);
-        else
+        const int rc = sqlite3_exec(m_db, m_szSql, QueryCallback, &context, &error);
+        if (rc == SQLITE_OK) {
             sqlite3_free(error);
+        } else if (++failedRecords <= kMaxRecordMessages) {
+            // The first failures, each with the engine's own words.
+            ReportSqlError(error ? error : sqlite3_mprintf("%s", sqlite3_errstr(rc)));
+        } else {
+            sqlite3_free(error); // counted below
+        }
     }
     // A read that failed is no end of file: the user learns the file could
     // not be read.
     const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
+
+    sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+    sqlite3_set_authorizer(m_db, nullptr, nullptr);
+
+    // A damaged file can fail in hundreds of records: one box each would bury
+    // the user. The failures past the first ones are counted in one message.
+    const int unreported = failedRecords - kMaxRecordMessages;
+    if (unreported > 0) {
+        if (unreported == 1)
+            Text::SafeFormat(m_szMessage, sizeof m_szMessage,
+                             "1 autre enregistrement du fichier <%s> n'a pas pu \xEAtre charg\xE9.\n",
+                             kDataFileName);
+        else
+            Text::SafeFormat(m_szMessage, sizeof m_szMessage,
+                             "%d autres enregistrements du fichier <%s> n'ont pas pu \xEAtre charg\xE9s.\n",
+                             unreported, kDataFileName);
+        ReportMessage({"Erreur SQLite", m_szMessage, MessageIcon::Error});
+    }
+    if (damagedAt >= 0) {
+        Text::SafeFormat(m_szMessage, sizeof m_szMessage,
+                         "Fichier <%s> endommag\xE9 : l'enregistrement \xE0 la position %ld "
+                         "annonce %lu octets (au plus %lu).\nLe chargement des blagues s'arr\xEAte ici.\n",
+                         kDataFileName, damagedAt, static_cast<unsigned long>(damagedLength),
+                         static_cast<unsigned long>(kMaxRecordBody));
+        ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
+    }
     if (readFailed)
         ReportUnreadableDataFile();
+    m_bNoCollection = !HasJokesTable(m_db);
 }
 
 void CJokeStore::ReportUnreadableDataFile()
@@ -230,7 +350,7 @@ void CJokeStore::ClearFavourites()
 
 void CJokeStore::RestoreFavourites(const char* saved)
 {
-    if (!saved)
+    if (!saved || !HasCollection())
         return;
     const char* piece = saved;
     for (;;) {
@@ -251,7 +371,8 @@ void CJokeStore::RestoreFavourites(const char* saved)
             if (last - first < sizeof id) {
                 Text::SafeCopyN(id, sizeof id, piece + first, last - first);
                 Text::SafeFormat(m_szSql, sizeof m_szSql, "UPDATE blague SET prefere = 'oui' WHERE idBlague = %s", id);
-                Exec(REQ_SET_FAVOURITE);
+                if (Exec(REQ_SET_FAVOURITE) != SQLITE_OK)
+                    return; // reported once; the next ids would fail alike
             }
         }
         if (!end)
@@ -264,8 +385,8 @@ void CJokeStore::CollectFavourites(char* saved, std::size_t size)
 {
     m_szFavouriteIds[0] = '\0';
     m_nFavouriteIdCount = 0;
-    if (!m_db)
-        return; // keep the saved list
+    if (!HasCollection())
+        return; // keep the saved list: it names jokes of a collection not loaded
     Text::SafeCopy(m_szSql, "SELECT idBlague from blague where prefere = 'oui' order by idBlague");
     const int rc = Exec(REQ_FAVOURITE_IDS, CapRule::FavouriteIdCap);
     if (rc == SQLITE_OK || rc == SQLITE_ABORT)

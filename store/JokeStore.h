@@ -56,19 +56,42 @@ public:
     CJokeStore(const CJokeStore&) = delete;
     CJokeStore& operator=(const CJokeStore&) = delete;
 
-    // Opens the in-memory database; a failure reports the engine's message
+    // Opens the in-memory database (defensive mode on, no attached database,
+    // temporary storage in memory); a failure reports the engine's message
     // under "Erreur SQLite" and leaves m_db null.
     void OpenDatabase();
     void CloseDatabase();
 
     // Reads the data file record by record, deciphers each one into m_szSql and
-    // executes it. See the .cpp for what happens with a damaged file.
+    // executes it. The file is outside input: while it loads, only what a
+    // collection needs may run (creating tables and indexes, inserting rows,
+    // reading them back), each record gets at most kLoadStepBudget steps of
+    // the engine, and at most kMaxRecordMessages failed records are reported
+    // one by one, the others in one last count. See the .cpp for what happens
+    // with a damaged file.
     void LoadJokeFile();
 
+    // Failed records a load reports one by one; the failures past them are
+    // counted in one more message.
+    static constexpr int kMaxRecordMessages = 3;
+    // The engine's work one record may take, in virtual machine steps (see
+    // the .cpp for why this measure and this figure).
+    static constexpr long long kLoadStepBudget = 5000000;
+    // How often the steps are counted: the handler runs every this many.
+    static constexpr int kLoadProgressPeriod = 1000;
+
+    // Whether there is a collection to query: a database, and a load that did
+    // not end without the jokes table (missing, unreadable or empty file, or
+    // no record that made it). Without one, every statement of the program
+    // would fail the same way, so none runs: the load's own message is the
+    // only one the user gets.
+    bool HasCollection() const { return m_db && !m_bNoCollection; }
+
     // Runs the statement in m_szSql with QueryCallback and `request`. Without a
-    // database nothing runs and SQLITE_OK is answered, as for a statement that
-    // found no row. A failure is reported under "Erreur SQLite" unless the
-    // callback stopped the statement at its own cap (`capStops`).
+    // collection (see HasCollection) nothing runs and SQLITE_OK is answered, as
+    // for a statement that found no row. A failure is reported under "Erreur
+    // SQLite" unless the callback stopped the statement at its own cap
+    // (`capStops`).
     enum class CapRule { None, ListCap, FavouriteIdCap };
     int Exec(int request, CapRule capStops = CapRule::None);
 
@@ -83,10 +106,11 @@ public:
     // Marks the jokes of a saved list "12,40,311": only pieces that are runs
     // of decimal digits (blanks around them allowed) reach the SQL; any other
     // piece is skipped. The saved value is split directly, so a list longer
-    // than m_szFavouriteIds is applied whole.
+    // than m_szFavouriteIds is applied whole. The first statement that fails
+    // ends it: the others would fail the same way.
     void RestoreFavourites(const char* saved);
     // Collects the favourite ids (at most 50, by id) into `saved`. Without a
-    // database, or when the collection fails, `saved` keeps its value.
+    // collection, or when the collection fails, `saved` keeps its value.
     void CollectFavourites(char* saved, std::size_t size);
 
     // What the callback writes (see QueryCallback).
@@ -99,6 +123,11 @@ public:
     char m_szFavouriteIds[252] = {};
 
     sqlite3* m_db = nullptr;
+    // Set by a load that left no jokes table (see HasCollection).
+    bool m_bNoCollection = false;
+    // Steps the record being loaded has taken so far, counted a progress
+    // period (kLoadProgressPeriod) at a time.
+    long long m_nLoadSteps = 0;
     char m_szSql[kSqlSize] = {};
     char m_szMessage[1024] = {};
 

@@ -521,11 +521,10 @@ private slots:
         Window w(MainWindow::Data::None);
         QCOMPARE(w.Info(), QStringLiteral("Aucune blague trouvée contenant 'aujou'"));
         QCOMPARE(w.boxes.Count(QStringLiteral("Erreur")), 1);
-        const int boxesBefore = int(w.boxes.boxes.size());
         w.Search()->setText(QStringLiteral("zèbre"));
-        // Each failing statement is reported, and the line still counts.
-        QCOMPARE(int(w.boxes.boxes.size()), boxesBefore + 1);
-        QCOMPARE(w.boxes.boxes.back().caption, QStringLiteral("Erreur SQLite"));
+        // Without a collection the searches do not run: the file's box is the
+        // only one, and the line still counts.
+        QCOMPARE(w.boxes.Captions(), QStringList{QStringLiteral("Erreur")});
         QCOMPARE(w.Info(), QStringLiteral("Aucune blague trouvée contenant 'zèbre'"));
     }
 

@@ -7,6 +7,7 @@
 #include "ui/ControlIds.h"
 #include "ui/MainDlg.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include "ui/SortedListBox.h"
@@ -171,17 +172,66 @@ private slots:
         QVERIFY(boxes.boxes.empty());
     }
 
-    void missingDataFileKeepsTheSavedList()
+    // Without a collection, 50 saved favourites: one box at start for the
+    // file, none while the window is used or closed, and the saved list
+    // stays as it was.
+    void noCollectionKeepsTheSavedList_data()
     {
+        QTest::addColumn<QString>("dataFile"); // "missing", "empty" or "folder"
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing file") << QStringLiteral("missing")
+                                      << QStringLiteral("Erreur ouverture fichier <QuolibracLite.qlb>\n");
+        QTest::newRow("empty file")
+            << QStringLiteral("empty")
+            << QStringLiteral("Le fichier <QuolibracLite.qlb> est vide : il ne contient aucune blague.\n");
+        QTest::newRow("folder in its place") << QStringLiteral("folder")
+                                             << QStringLiteral("Erreur ouverture fichier <QuolibracLite.qlb>\n");
+    }
+    void noCollectionKeepsTheSavedList()
+    {
+        QFETCH(QString, dataFile);
+        QFETCH(QString, text);
         BoxRecorder boxes;
         TempWorkDir dir;
-        WriteSaved(dir, "12,40,311");
+        if (dataFile == QLatin1String("empty"))
+            dir.Write(QStringLiteral("QuolibracLite.qlb"), QByteArray());
+        else if (dataFile == QLatin1String("folder"))
+            QVERIFY(QDir(dir.Path()).mkdir(QStringLiteral("QuolibracLite.qlb")));
+        QByteArrayList ids;
+        for (int id = 1; id <= 50; ++id)
+            ids << QByteArray::number(id * 7);
+        WriteSaved(dir, ids.join(','));
         auto dlg = Start();
-        const int before = int(boxes.boxes.size());
+        QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Erreur")});
+        QCOMPARE(boxes.boxes[0].text, text);
+        QCOMPARE(static_cast<QLabel*>(dlg->GetDlgItem(IDC_BASE_INFO))->text(),
+                 QStringLiteral("0 blagues dans la base de données (dernière mise à jour le )"));
+        // The window stays usable: its listings find nothing, without a box.
+        dlg->m_editSearch->setText(QStringLiteral("chat"));
+        QCOMPARE(static_cast<QLabel*>(dlg->GetDlgItem(IDC_SEARCH_INFO))->text(),
+                 QStringLiteral("Aucune blague trouvée contenant 'chat'"));
+        QTest::mouseClick(dlg->GetDlgItem(IDC_MODE_FAVOURITES), Qt::LeftButton);
+        QCOMPARE(static_cast<CSortedListBox*>(dlg->GetDlgItem(IDC_RESULT_LIST))->count(), 0);
+        QCOMPARE(boxes.boxes.size(), std::size_t(1));
         QVERIFY(dlg->close());
-        QCOMPARE(int(boxes.boxes.size()), before + 1);
-        QCOMPARE(boxes.boxes.back().caption, QStringLiteral("Erreur SQLite"));
-        QCOMPARE(Saved("Prefered"), QByteArray("12,40,311"));
+        QCOMPARE(boxes.boxes.size(), std::size_t(1));
+        QCOMPARE(Saved("Prefered"), ids.join(','));
+        QCOMPARE(Saved("LastSearch"), QByteArray("chat"));
+    }
+
+    void restoreStopsAtTheFirstFailure()
+    {
+        // A jokes table without the favourite column: every mark would fail
+        // the same way; the first failure is reported and ends the restore.
+        MemoryStore store;
+        store.OpenDatabase();
+        QVERIFY(store.Run("CREATE TABLE blague (idBlague INTEGER PRIMARY KEY, titre TEXT)"));
+        QByteArrayList ids;
+        for (int id = 1; id <= 50; ++id)
+            ids << QByteArray::number(id);
+        store.RestoreFavourites(ids.join(',').constData());
+        QCOMPARE(store.Captions(), QStringList{QStringLiteral("Erreur SQLite")});
+        QCOMPARE(store.messages[0].text, QStringLiteral("no such column: prefere"));
     }
 
     void firstStartThenEscapeWritesEveryKey()

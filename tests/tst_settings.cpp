@@ -104,6 +104,51 @@ private slots:
         QVERIFY(QFontInfo(font).pixelSize() > 0);
     }
 
+    // What a value reads as, and what is written back, restart after
+    // restart: a value without a face is no font and is written back empty.
+    void viewFontOverRestarts_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("face"); // empty: no font
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("semicolons only") << QByteArray(";;;") << QByteArray() << QByteArray();
+        QTest::newRow("numbers without face") << QByteArray(";0;0;0;0") << QByteArray() << QByteArray();
+        QTest::newRow("numbers of a font without face") << QByteArray(";700;1;-16;0") << QByteArray() << QByteArray();
+        QTest::newRow("blank face") << QByteArray("  ;700;1;-16;0") << QByteArray() << QByteArray();
+        QTest::newRow("full") << QByteArray("Arial;700;1;-16;0") << QByteArray("Arial")
+                              << QByteArray("Arial;700;1;-16;0");
+        QTest::newRow("face with a number in it") << QByteArray("Arial 2;400;0;-12;0") << QByteArray("Arial 2")
+                                                  << QByteArray("Arial 2;400;0;-12;0");
+    }
+    void viewFontOverRestarts()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, face);
+        QFETCH(QByteArray, written);
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("QuolibracLite.ini"), "[General]\nViewFont=" + value + "\n");
+        for (int round = 1; round <= 3; ++round) {
+            CSettings settings;
+            settings.Load(QStringLiteral("QuolibracLite.ini"));
+            QCOMPARE(settings.m_pViewFont ? QByteArray(settings.m_pViewFont->m_szFaceName) : QByteArray(), face);
+            QCOMPARE(bool(settings.m_pViewFont), !face.isEmpty());
+            settings.Save(QStringLiteral("QuolibracLite.ini"));
+            char again[64];
+            Profile::ReadString("General", "ViewFont", "?", again, sizeof again, QStringLiteral("QuolibracLite.ini"));
+            QCOMPARE(QByteArray(again), written);
+        }
+    }
+
+    void recordWithoutFaceFormatsEmpty()
+    {
+        CFontRecord record;
+        record.m_nWeight = 700;
+        record.m_nHeight = -16;
+        char out[64] = "?";
+        record.Format(out, sizeof out);
+        QCOMPARE(QByteArray(out), QByteArray());
+    }
+
     void emptyViewFontMeansNone()
     {
         TempWorkDir dir;

@@ -109,9 +109,9 @@ private slots:
             QCOMPARE(box.icon, BoxIcon::Error);
             QCOMPARE(box.buttons, BoxButtons::Ok);
         }
-        // The start-up queries then fail on the empty database, each with its box.
-        for (std::size_t i = 1; i < boxes.boxes.size(); ++i)
-            QCOMPARE(boxes.boxes[i].caption, QStringLiteral("Erreur SQLite"));
+        // The start-up queries that need the collection do not run: no box
+        // follows the file's.
+        QCOMPARE(boxes.boxes.size(), std::size_t(1));
         QCOMPARE(BaseInfo(dlg), QStringLiteral("0 blagues dans la base de données (dernière mise à jour le )"));
         QCOMPARE(static_cast<QComboBox*>(dlg.GetDlgItem(IDC_CATEGORY))->count(), 0);
         dlg.show();
