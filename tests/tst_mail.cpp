@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "BuildConfig.h"
+#include "app/JokeApp.h"
 #include "base/Text.h"
 #include "settings/ProfileFile.h"
 #include "settings/Settings.h"
@@ -24,6 +25,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <cstring>
 #include <memory>
 #include <netdb.h>
@@ -178,6 +182,7 @@ private slots:
     // Against faulty servers
     void faultyServers_data();
     void faultyServers();
+    void socketLayer();
 };
 
 void TestMail::templateAndTexts()
@@ -671,6 +676,30 @@ void TestMail::faultyServers()
     QVERIFY(m.w.dlg.isVisible());
     QVERIFY(m.Mail({}, false));
     QCOMPARE(m.w.boxes.boxes.size(), std::size_t(1));
+}
+
+void TestMail::socketLayer()
+{
+    // Started around the main window: a peer that breaks the connection
+    // while the program writes makes the write fail, never ends the
+    // process; stopped, the process's own choice is back.
+    struct sigaction before = {};
+    QCOMPARE(sigaction(SIGPIPE, nullptr, &before), 0);
+    QVERIFY(CJokeApp::SocketStartup());
+    struct sigaction during = {};
+    QCOMPARE(sigaction(SIGPIPE, nullptr, &during), 0);
+    QVERIFY(during.sa_handler == SIG_IGN);
+    int pair[2];
+    QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    close(pair[1]);
+    errno = 0;
+    QCOMPARE(write(pair[0], "x", 1), ssize_t(-1));
+    QCOMPARE(errno, EPIPE);
+    close(pair[0]);
+    CJokeApp::SocketCleanup();
+    struct sigaction after = {};
+    QCOMPARE(sigaction(SIGPIPE, nullptr, &after), 0);
+    QVERIFY(after.sa_handler == before.sa_handler);
 }
 
 QTEST_MAIN(TestMail)
