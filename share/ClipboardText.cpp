@@ -6,8 +6,6 @@
 
 namespace Share {
 
-const char* const kClipboardFooter = "Retrouvez Quolibrac sur " QL_WEB_URL;
-
 std::size_t FormatClipboardText(char* block, std::size_t size, const char* title, const char* joke)
 {
     static const char kTail[] = "\n\nRetrouvez Quolibrac sur " QL_WEB_URL "\n";

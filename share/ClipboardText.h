@@ -9,9 +9,6 @@ namespace Share {
 // Size of the block the clipboard text is written into, terminator included.
 constexpr std::size_t CLIPBOARD_BLOCK_SIZE = 20480;
 
-// The footer line, without its line break.
-extern const char* const kClipboardFooter;
-
 // Writes "<title>\n\n<joke>\n\nRetrouvez Quolibrac sur <URL>\n" into `block`
 // (`size` bytes, terminator included). The line breaks it adds are single LF
 // characters; those of the joke stay as they are. When the whole text would

@@ -32,7 +32,6 @@ class CSmtpSession {
 public:
     // Each connection attempt and each reply wait lasts at most this long.
     static constexpr int kDefaultReplyTimeoutMs = 60000;
-    static constexpr unsigned short kSmtpPort = 25;
 
     explicit CSmtpSession(int replyTimeoutMs = kDefaultReplyTimeoutMs);
     // A session still connected sends QUIT, ignores its outcome and closes.
