@@ -1,12 +1,16 @@
 // Shared fixtures of the test suite.
 #pragma once
 
+#include "platform/Clipboard.h"
 #include "platform/FontChooser.h"
+#include "platform/MailSession.h"
 #include "platform/MessageBox.h"
 #include "platform/UrlOpener.h"
 #include "store/JokeStore.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QProcess>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -81,6 +85,87 @@ public:
 private:
     ScopedFake<Platform::FontChooserSeam> m_fake;
 };
+
+// Answers the clipboard steps without touching the clipboard: records each
+// step in order, and makes the step `failAt` fail (none by default).
+class FakeClipboard {
+public:
+    explicit FakeClipboard(std::optional<Platform::ClipboardStep> failAt = std::nullopt);
+    std::optional<Platform::ClipboardStep> failAt;
+    QList<Platform::ClipboardStep> steps;
+    QList<QWidget*> owners;   // of each Open
+    QByteArrayList texts;     // of each SetText, as handed over
+
+private:
+    ScopedFake<Platform::ClipboardSeam> m_fake;
+};
+
+// The real SMTP sessions, with their connection and reply waits shortened
+// to `waitMs`; records the wait the program asked for each session.
+class ShortMailWaits {
+public:
+    explicit ShortMailWaits(int waitMs);
+    QList<int> requested;
+
+private:
+    int m_waitMs;
+    ScopedFake<Platform::MailSessionSeam> m_fake;
+};
+
+// The test's scripted SMTP server (tests/smtp_scripted.py) in one of its
+// modes, on 127.0.0.1 and a port of its choosing; it ends by itself after
+// `lifetime` seconds, and when the object goes.
+class ScriptedSmtpServer {
+public:
+    explicit ScriptedSmtpServer(const QString& mode, int lifetime = 30);
+    ~ScriptedSmtpServer();
+    ScriptedSmtpServer(const ScriptedSmtpServer&) = delete;
+    ScriptedSmtpServer& operator=(const ScriptedSmtpServer&) = delete;
+    bool Started() const { return port != 0; }
+    quint16 port = 0;
+    // Every event so far (each a JSON object with "event" and, for a line,
+    // "data"), in order.
+    QList<QJsonObject> Events() const;
+    // The lines received, as sent (line breaks included).
+    QByteArrayList Lines() const;
+    int Connections() const;
+    // Waits until the server has seen `count` connections closed (the
+    // client's side may close before the server writes it down).
+    bool WaitClosed(int count, int ms = 5000) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_log;
+    QProcess m_process;
+};
+
+// A real SMTP server: Debian's aiosmtpd (python3 -m aiosmtpd) on 127.0.0.1
+// and a free port, with the handler tests/smtp_capture.py recording what it
+// receives; stopped after `lifetime` seconds at the latest.
+class RealSmtpServer {
+public:
+    explicit RealSmtpServer(int lifetime = 60);
+    ~RealSmtpServer();
+    RealSmtpServer(const RealSmtpServer&) = delete;
+    RealSmtpServer& operator=(const RealSmtpServer&) = delete;
+    bool Started() const { return m_started; }
+    quint16 port = 0;
+    QList<QJsonObject> Events() const;
+    // The records of the messages received ("event" == "DATA").
+    QList<QJsonObject> Messages() const;
+    // Waits for an event of this kind (the server writes asynchronously).
+    bool WaitFor(const QString& event, int ms = 5000) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_log;
+    QProcess m_process;
+    bool m_started = false;
+};
+
+// The number of file descriptors this process has open (to tell a leaked
+// socket).
+int OpenDescriptors();
 
 // Drives the next modal dialog that opens: as soon as one is up, runs
 // `action` on it once, then closes it if it is still open. Gives up after

@@ -16,7 +16,7 @@ import re
 import subprocess
 import sys
 
-WIDGET_FREE = {"ql_base", "ql_store", "ql_browse", "ql_settings", "ql_themes", "ql_packer"}
+WIDGET_FREE = {"ql_base", "ql_store", "ql_browse", "ql_settings", "ql_themes", "ql_share", "ql_packer"}
 WIDGETS = "Qt6::Widgets"
 
 

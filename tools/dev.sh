@@ -15,7 +15,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libsqlite3-dev libpoco-dev
   xvfb xauth fonts-dejavu-core
-  python3-aiosmtpd
+  python3-aiosmtpd xclip
 )
 
 install_missing() {

@@ -67,3 +67,11 @@ constexpr int IDC_CHOOSE_FONT = 1027;
 constexpr int IDC_PSEUDO = 1028;
 constexpr int IDC_FONT_SAMPLE = 1032;
 constexpr int IDC_RESET_PREFS = 1033;
+
+// Mail dialog and its controls (IDOK sends, IDCANCEL cancels).
+constexpr int IDD_MAIL = 157;
+constexpr int IDC_MAIL_SMTP_SERVER = 1026;
+constexpr int IDC_MAIL_SENDER = 1028;
+constexpr int IDC_MAIL_SUBJECT = 1029;
+constexpr int IDC_MAIL_RECIPIENT = 1030;
+constexpr int IDC_MAIL_JOKE_TITLE = 1031;

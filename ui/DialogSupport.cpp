@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -114,6 +116,29 @@ Qt::Alignment TextAlignment(unsigned style)
     return alignment | ((style & Style::VCenter) ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
+// A multi-line edit that leaves Enter to its dialog, as a template's
+// multi-line edit does unless it asks for the key: the dialog then presses its
+// default button. Ctrl+Enter breaks the line.
+class MultiLineEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (event->modifiers() & Qt::ControlModifier) {
+                insertPlainText(QStringLiteral("\n"));
+                event->accept();
+            } else {
+                event->ignore(); // up to the dialog
+            }
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 QWidget* MakeControl(QDialog* dialog, const ControlTemplate& control)
 {
     const QString text = control.text ? QString::fromUtf8(control.text) : QString();
@@ -146,6 +171,12 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& control)
         // One line that scrolls sideways, with no length limit of its own:
         // the text is cut when it reaches its record.
         return new QLineEdit(text, dialog);
+    case Kind::MultiLineEdit: {
+        auto* edit = new MultiLineEdit(text, dialog);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
     case Kind::RichEdit: {
         auto* view = new QTextEdit(dialog);
         view->setAcceptRichText(false);

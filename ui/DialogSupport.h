@@ -66,6 +66,8 @@ enum class Kind {
     ModeButton,  // a radio button drawn as a push button
     Radio,
     Edit,        // one line
+    MultiLineEdit, // several lines that scroll sideways; Enter still presses
+                   // the default button, Ctrl+Enter breaks the line
     RichEdit,    // the joke view: plain text with marks
     List,        // the sorted result list
     Combo,       // the sorted drop-down list

@@ -369,8 +369,6 @@ void CMainDlg::OnPreferences()
     OnTitleSelect();
 }
 
-void CMainDlg::OnMail() {}
-void CMainDlg::OnClipboard() {}
 void CMainDlg::OnPreviousTheme() {}
 void CMainDlg::OnNextTheme() {}
 

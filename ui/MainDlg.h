@@ -106,7 +106,9 @@ public:
     CButtonST* m_btnNextTheme = nullptr;
 
     QIcon m_hIcon;
-    // Block handed to the clipboard; left button held on the window body.
+    // Block of the latest copy (held by the clipboard layer once handed
+    // over; null when the copy failed and the block was released); left
+    // button held on the window body.
     void* m_hClipboardData = nullptr;
     bool m_bDragging = false;
     CTheme m_theme;
@@ -121,6 +123,8 @@ public:
     QFont m_titleFont;
     QTextCharFormat m_cfBase;
     CSettings m_settings;
+    // The SMTP server's port: 25; tests point it at servers of their own.
+    unsigned short m_nSmtpPort = 25;
     // The settings file, chosen once at start.
     QString m_strSettingsPath;
 
@@ -155,4 +159,5 @@ private:
     int RunListing(int request);
     void MarkSearchText();
     void ShowDatabaseStatus();
+    bool SendJoke(const char* subject, QString& error);
 };

@@ -1,0 +1,18 @@
+#include "platform/MailSession.h"
+
+namespace Platform {
+
+namespace {
+std::unique_ptr<Share::CSmtpSession> RealSession(int replyTimeoutMs)
+{
+    return std::make_unique<Share::CSmtpSession>(replyTimeoutMs);
+}
+} // namespace
+
+MailSessionSeam& MailSession()
+{
+    static MailSessionSeam seam(RealSession);
+    return seam;
+}
+
+} // namespace Platform

@@ -1,0 +1,153 @@
+#include "share/MailMessage.h"
+
+#include "share/JokeText.h"
+
+#include "BuildConfig.h"
+
+#include <Poco/Net/MailMessage.h>
+
+#include <cstdio>
+
+namespace Share {
+
+const char* const kMailer = "QuolibracLite 1.0";
+
+namespace {
+
+const char kWhiteSpace[] = " \t\r\n\f\v";
+
+std::string Trim(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(kWhiteSpace);
+    return text.substr(first, last - first + 1);
+}
+
+std::string TrimEnd(const std::string& text)
+{
+    const std::size_t last = text.find_last_not_of(kWhiteSpace);
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+// The first `open` and the first `close` when the close stands at least two
+// characters after the open (so that something stands between them).
+bool FindPair(const std::string& text, char open, char close, std::size_t& at, std::size_t& to)
+{
+    at = text.find(open);
+    to = text.find(close);
+    return at != std::string::npos && to != std::string::npos && to >= at + 2;
+}
+
+} // namespace
+
+Address ParseAddress(const char* text)
+{
+    const std::string trimmed = Trim(text ? text : "");
+    Address address;
+    std::size_t at = 0;
+    std::size_t to = 0;
+    if (FindPair(trimmed, '<', '>', at, to)) {
+        address.mailbox = trimmed.substr(at + 1, to - at - 1);
+        address.name = Trim(trimmed.substr(0, at));
+    } else if (FindPair(trimmed, '(', ')', at, to)) {
+        address.mailbox = TrimEnd(trimmed.substr(0, at));
+        address.name = Trim(trimmed.substr(at + 1, to - at - 1));
+    } else {
+        address.mailbox = trimmed;
+    }
+    return address;
+}
+
+std::size_t ComposeBody(char* body, std::size_t size, const char* title, const char* joke)
+{
+    // "Blague envoyée à partir de QuolibracLite v1.0", in Windows-1252.
+    static const char kTail[] = "\n\n\nBlague envoy\xE9" "e \xE0 partir de QuolibracLite v"
+                                "1.0"
+                                "\n" QL_WEB_URL "\n";
+    return AssembleJokeText(body, size, title, "\n\n", joke, kTail);
+}
+
+std::string CrLfLineBreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string EncodeWord(const std::string& text)
+{
+    // Poco answers plain ASCII unchanged and folds long encoded texts into
+    // several encoded words.
+    return Poco::Net::MailMessage::encodeWord(text, kMailCharset);
+}
+
+std::string FormatAddress(const Address& address)
+{
+    if (address.name.empty())
+        return address.mailbox;
+    return EncodeWord(address.name) + " <" + address.mailbox + ">";
+}
+
+std::string FormatDate(std::time_t when)
+{
+    // English names whatever the locale, as the mail format wants them.
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm local = {};
+    localtime_r(&when, &local);
+    const long offset = local.tm_gmtoff / 60; // minutes east of UTC
+    const long magnitude = offset < 0 ? -offset : offset;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d %c%02ld%02ld", kDays[local.tm_wday % 7],
+                  local.tm_mday, kMonths[local.tm_mon % 12], local.tm_year + 1900, local.tm_hour, local.tm_min,
+                  local.tm_sec, offset < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    return text;
+}
+
+bool HoldsLineBreak(const std::string& text)
+{
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+bool CMailMessage::FitsOnItsLines() const
+{
+    for (const std::string* text : {&m_sender.name, &m_sender.mailbox, &m_recipient.name, &m_recipient.mailbox,
+                                    &m_subject})
+        if (HoldsLineBreak(*text))
+            return false;
+    return true;
+}
+
+std::string CMailMessage::Header(std::time_t when) const
+{
+    std::string header;
+    header += "From: " + FormatAddress(m_sender);
+    header += "\r\nTo: " + FormatAddress(m_recipient) + "\r\n";
+    header += "Subject: " + EncodeWord(m_subject);
+    header += std::string("\r\nX-Mailer: ") + kMailer + "\r\n";
+    header += std::string("Content-Type: ") + kMailContentType + ";\r\n\tcharset=" + kMailCharset + "\r\n";
+    header += "Date: " + FormatDate(when) + "\r\n";
+    return header;
+}
+
+std::string CMailMessage::Data(std::time_t when) const
+{
+    return Header(when) + "\r\n" + CrLfLineBreaks(m_body) + "\r\n";
+}
+
+} // namespace Share
