@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -71,6 +72,25 @@ FakeFontChooser::FakeFontChooser(std::optional<QFont> answer)
             return false;
         font = *this->answer;
         return true;
+    })
+{
+}
+
+FakeWindowOpacity::FakeWindowOpacity(int result)
+    : result(result)
+    , m_fake(Platform::WindowOpacity(), [this](QWidget* window, int alpha) {
+        windows << window;
+        alphas << alpha;
+        return this->result;
+    })
+{
+}
+
+FakeSystemMove::FakeSystemMove(bool result)
+    : result(result)
+    , m_fake(Platform::SystemMove(), [this](QWidget* window) {
+        windows << window;
+        return this->result;
     })
 {
 }
@@ -145,7 +165,9 @@ TempWorkDir::~TempWorkDir()
 
 void TempWorkDir::Write(const QString& name, const QByteArray& bytes) const
 {
-    QFile file(QDir(m_dir.path()).filePath(name));
+    const QString path = QDir(m_dir.path()).filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write a test file");
 }
@@ -316,6 +338,16 @@ MainWindow::MainWindow(const Collection& collection, const QByteArray& ini, BoxA
     collection.Install(dir);
     if (!ini.isEmpty())
         dir.Write(QStringLiteral("QuolibracLite.ini"), ini);
+    Start();
+}
+
+MainWindow::MainWindow(const Collection& collection, const QByteArray& ini,
+                       const std::function<void(const TempWorkDir&)>& prepare)
+{
+    collection.Install(dir);
+    if (!ini.isEmpty())
+        dir.Write(QStringLiteral("QuolibracLite.ini"), ini);
+    prepare(dir);
     Start();
 }
 
