@@ -33,7 +33,16 @@ bool IsSeeThrough(const QWidget* control)
 
 QColor OutsideColour(const CTheme& theme)
 {
-    return theme.m_bBackgroundGiven ? Theme::AverageColour(theme.m_brBackground) : QPalette().color(QPalette::Window);
+    if (!theme.m_bBackgroundGiven)
+        return QPalette().color(QPalette::Window);
+    // Frames are drawn a shade darker than this colour: on a dark background
+    // they take a lighter one, or a field would have no visible edge.
+    const QColor average = Theme::AverageColour(theme.m_brBackground);
+    if (Theme::RelativeLuminance(average) >= 0.18)
+        return average;
+    const QColor white(255, 255, 255);
+    return QColor((average.red() * 55 + white.red() * 45) / 100, (average.green() * 55 + white.green() * 45) / 100,
+                  (average.blue() * 55 + white.blue() * 45) / 100);
 }
 
 void SetField(QWidget* control, const QBrush& brush, bool given, const CTheme& theme)
