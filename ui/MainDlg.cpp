@@ -2,7 +2,6 @@
 
 #include "BuildConfig.h"
 #include "platform/MessageBox.h"
-#include "platform/WindowEffects.h"
 #include "settings/FontRecord.h"
 #include "base/Text.h"
 #include "ui/AboutDlg.h"
@@ -12,21 +11,17 @@
 #include "ui/PreferencesDlg.h"
 #include "ui/Resources.h"
 #include "ui/SortedListBox.h"
-#include "ui/ThemeColours.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDirIterator>
 #include <QEventLoop>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimerEvent>
 
 #include <sqlite3.h>
 

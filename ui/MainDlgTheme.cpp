@@ -5,7 +5,6 @@
 #include "base/Text.h"
 #include "platform/WindowEffects.h"
 #include "ui/ButtonST.h"
-#include "ui/SortedListBox.h"
 #include "ui/ThemeColours.h"
 
 #include <QDir>
