@@ -5,7 +5,9 @@
 #include "base/Text.h"
 #include "settings/ProfileFile.h"
 #include "themes/Theme.h"
+#include "ui/AboutDlg.h"
 #include "ui/ButtonST.h"
+#include "ui/LinkStatic.h"
 #include "ui/ControlIds.h"
 #include "ui/MainDlg.h"
 #include "ui/PreferencesDlg.h"
@@ -450,6 +452,24 @@ private slots:
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
                     QVERIFY(shot.pixel(x, y) != qRgb(255, 0, 0));
+        }
+    }
+
+    void aboutLinksShowThePictureInLine()
+    {
+        const QImage tile = Tile();
+        CTheme theme;
+        theme.m_brBackground = QBrush(QPixmap::fromImage(tile));
+        CAboutDlg about;
+        about.SetTheme(&theme);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QImage shot = about.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), about.size());
+        QCOMPARE(TileShare(shot, QRect(0, 0, 20, 10), tile), 1.0);
+        for (CLinkStatic* link : {about.m_linkWeb, about.m_linkMail}) {
+            const double share = TileShare(shot, link->geometry(), tile);
+            QVERIFY2(share > 0.3 && share < 1.0, qPrintable(QString::number(share)));
         }
     }
 
