@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <optional>
 
 // Colours are 32-bit values with red in the lowest byte, then green, then blue.
