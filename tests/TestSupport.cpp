@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -92,11 +93,30 @@ FakeClipboard::FakeClipboard(std::optional<Platform::ClipboardStep> failAt)
 {
 }
 
+FakeWindowOpacity::FakeWindowOpacity(int result)
+    : result(result)
+    , m_fake(Platform::WindowOpacity(), [this](QWidget* window, int alpha) {
+        windows << window;
+        alphas << alpha;
+        return this->result;
+    })
+{
+}
+
 ShortMailWaits::ShortMailWaits(int waitMs)
     : m_waitMs(waitMs)
     , m_fake(Platform::MailSession(), [this](int replyTimeoutMs) {
         requested << replyTimeoutMs;
         return std::make_unique<Share::CSmtpSession>(m_waitMs);
+    })
+{
+}
+
+FakeSystemMove::FakeSystemMove(bool result)
+    : result(result)
+    , m_fake(Platform::SystemMove(), [this](QWidget* window) {
+        windows << window;
+        return this->result;
     })
 {
 }
@@ -325,7 +345,9 @@ TempWorkDir::~TempWorkDir()
 
 void TempWorkDir::Write(const QString& name, const QByteArray& bytes) const
 {
-    QFile file(QDir(m_dir.path()).filePath(name));
+    const QString path = QDir(m_dir.path()).filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write a test file");
 }
@@ -496,6 +518,16 @@ MainWindow::MainWindow(const Collection& collection, const QByteArray& ini, BoxA
     collection.Install(dir);
     if (!ini.isEmpty())
         dir.Write(QStringLiteral("QuolibracLite.ini"), ini);
+    Start();
+}
+
+MainWindow::MainWindow(const Collection& collection, const QByteArray& ini,
+                       const std::function<void(const TempWorkDir&)>& prepare)
+{
+    collection.Install(dir);
+    if (!ini.isEmpty())
+        dir.Write(QStringLiteral("QuolibracLite.ini"), ini);
+    prepare(dir);
     Start();
 }
 

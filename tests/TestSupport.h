@@ -6,6 +6,7 @@
 #include "platform/MailSession.h"
 #include "platform/MessageBox.h"
 #include "platform/UrlOpener.h"
+#include "platform/WindowEffects.h"
 #include "store/JokeStore.h"
 
 #include <QByteArray>
@@ -167,6 +168,31 @@ private:
 // socket).
 int OpenDescriptors();
 
+// Changes no window's opacity: records every alpha value asked for, with the
+// window, and answers `result` (0: a platform that cannot change opacity).
+class FakeWindowOpacity {
+public:
+    explicit FakeWindowOpacity(int result = 1);
+    QList<int> alphas;
+    QList<QWidget*> windows;
+    int result;
+
+private:
+    ScopedFake<Platform::WindowOpacitySeam> m_fake;
+};
+
+// Starts no move: records the windows the window manager would have been
+// asked to move, and answers `result`.
+class FakeSystemMove {
+public:
+    explicit FakeSystemMove(bool result = true);
+    QList<QWidget*> windows;
+    bool result;
+
+private:
+    ScopedFake<Platform::SystemMoveSeam> m_fake;
+};
+
 // Drives the next modal dialog that opens: as soon as one is up, runs
 // `action` on it once, then closes it if it is still open. Gives up after
 // five seconds without a modal dialog.
@@ -199,7 +225,7 @@ public:
     TempWorkDir(const TempWorkDir&) = delete;
     TempWorkDir& operator=(const TempWorkDir&) = delete;
     QString Path() const { return m_dir.path(); }
-    // Writes a file in the folder.
+    // Writes a file in the folder (its folders made as needed).
     void Write(const QString& name, const QByteArray& bytes) const;
 
 private:
@@ -296,6 +322,9 @@ public:
     enum class Data { None, Starter }; // no data file, or the packed starter collection
     explicit MainWindow(const Collection& collection, const QByteArray& ini = {},
                         BoxAnswer answer = BoxAnswer::Ok);
+    // Lets `prepare` lay out more files (theme files, say) before the start.
+    MainWindow(const Collection& collection, const QByteArray& ini,
+               const std::function<void(const TempWorkDir&)>& prepare);
     explicit MainWindow(Data data);
 
     BoxRecorder boxes;

@@ -1,14 +1,16 @@
 #include "themes/Theme.h"
 
+#include "base/Text.h"
+#include "settings/ProfileFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPixmap>
 
-namespace {
-COLORREF FromColor(const QColor& color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
-} // namespace
+#include <algorithm>
+#include <cmath>
 
 CTheme::CTheme()
 {
@@ -19,13 +21,189 @@ CTheme::~CTheme() = default;
 
 void CTheme::Reset()
 {
+    // The application's colours at this moment; a later change of the desktop
+    // palette is not followed.
     const QPalette palette = QGuiApplication::palette();
     m_brBackground = QBrush(palette.color(QPalette::Button));
     m_brEdit = QBrush(palette.color(QPalette::Base));
     m_brListBox = QBrush(palette.color(QPalette::Base));
-    m_crRichEditBk = FromColor(palette.color(QPalette::Base));
-    m_crTitle = FromColor(palette.color(QPalette::WindowText));
+    m_crRichEditBk = FromQColor(palette.color(QPalette::Base));
+    m_crTitle = FromQColor(palette.color(QPalette::WindowText));
     m_crSearchInfo = m_crTitle;
     m_crDatabaseInfo = m_crTitle;
     m_crThemeName = m_crTitle;
+    m_nRoundedCorners = 0;
+    m_bBackgroundGiven = false;
+    m_bEditGiven = false;
+    m_bListBoxGiven = false;
+    m_bRichEditGiven = false;
 }
+
+void CTheme::Load(const char* path)
+{
+    Reset();
+    if (!path)
+        return;
+    const QString file = Text::FromCp1252(path);
+    if (!QFileInfo(file).isFile())
+        return;
+
+    char value[kValueSize];
+    auto colour = [&](const char* section, const char* key) {
+        Profile::ReadString(section, key, "-1", value, sizeof value, file);
+        return Theme::ParseColour(value);
+    };
+
+    if (const auto c = colour("Background", "DlgBkColorRGB")) {
+        m_brBackground = QBrush(ToQColor(*c));
+        m_bBackgroundGiven = true;
+    }
+    // The picture wins over the colour, when it loads.
+    Profile::ReadString("Background", "DlgBkImage", "", value, sizeof value, file);
+    if (value[0] != '\0') {
+        const QImage picture = LoadPicture(Text::FromCp1252(value));
+        if (!picture.isNull()) {
+            m_brBackground = QBrush(QPixmap::fromImage(picture));
+            m_bBackgroundGiven = true;
+        }
+    }
+    if (const auto c = colour("WidgetColor", "CEditColorRGB")) {
+        m_brEdit = QBrush(ToQColor(*c));
+        m_bEditGiven = true;
+    }
+    if (const auto c = colour("WidgetColor", "CListBoxColorRGB")) {
+        m_brListBox = QBrush(ToQColor(*c));
+        m_bListBoxGiven = true;
+    }
+    if (const auto c = colour("WidgetColor", "CRichEditCtrlColorRGB")) {
+        m_crRichEditBk = *c;
+        m_bRichEditGiven = true;
+    }
+    if (const auto c = colour("WidgetColor", "TitreBlagueRGB"))
+        m_crTitle = *c;
+    if (const auto c = colour("WidgetColor", "InfoRechercheRGB"))
+        m_crSearchInfo = *c;
+    if (const auto c = colour("WidgetColor", "InfoBaseRGB"))
+        m_crDatabaseInfo = *c;
+    if (const auto c = colour("WidgetColor", "ThemeRGB"))
+        m_crThemeName = *c;
+
+    Profile::ReadString("Window", "RoundedCorners", "0", value, sizeof value, file);
+    m_nRoundedCorners = std::clamp(Text::LeadingInt(value), 0, 200);
+}
+
+QImage CTheme::LoadPicture(const QString& path)
+{
+    // Only a plain file: a device or a pipe named by a theme would never end.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QImage();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // The format comes from the content, whatever the file's name says.
+    return QImage::fromData(bytes);
+}
+
+namespace Theme {
+
+namespace {
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+} // namespace
+
+std::optional<COLORREF> ParseColour(const char* value)
+{
+    if (!value || Text::LeadingInt(value) == -1)
+        return std::nullopt; // "-1" switches a key off
+    // Hexadecimal the way "%x" reads it: blanks, a sign, an optional "0x",
+    // digits, kept to 32 bits.
+    const char* p = value;
+    while (IsSpace(*p))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && HexDigit(p[2]) >= 0)
+        p += 2;
+    quint32 number = 0;
+    bool digits = false;
+    for (; HexDigit(*p) >= 0; ++p) {
+        number = number * 16u + quint32(HexDigit(*p));
+        digits = true;
+    }
+    if (!digits)
+        return std::nullopt;
+    if (negative)
+        number = 0u - number;
+    // RRGGBB in the file; red goes to the lowest byte of the colour.
+    return RGB(int(number >> 16), int(number >> 8), int(number));
+}
+
+double RelativeLuminance(const QColor& colour)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableTextOn(const QColor& background)
+{
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+QColor AverageColour(const QImage& picture)
+{
+    if (picture.isNull())
+        return QColor();
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    // Weighted by opacity, so that see-through pixels count for what shows.
+    double r = 0, g = 0, b = 0, weight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double a = qAlpha(line[x]);
+            r += a * qRed(line[x]);
+            g += a * qGreen(line[x]);
+            b += a * qBlue(line[x]);
+            weight += a;
+        }
+    }
+    if (weight <= 0)
+        return QColor(0, 0, 0, 0);
+    return QColor(int(std::lround(r / weight)), int(std::lround(g / weight)), int(std::lround(b / weight)));
+}
+
+QColor AverageColour(const QBrush& brush)
+{
+    if (brush.style() == Qt::TexturePattern)
+        return AverageColour(brush.textureImage());
+    return brush.color();
+}
+
+} // namespace Theme

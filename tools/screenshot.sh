@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Takes the README's picture: starts the built program under Xvfb on the
+# Takes the README's pictures: starts the built program under Xvfb on the
 # starter collection, in a scratch working folder, and captures its window.
 #
-#   tools/screenshot.sh [OUTPUT.png]      (default: screenshot.png at the top)
+#   tools/screenshot.sh [OUTPUT.png [THEME.ini]]
+#
+# The default output is screenshot.png at the top. With a theme file name (one
+# of build/themes/), the program starts with the shipped themes beside it and
+# that theme saved as the chosen one, as a user who picked it would see it.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-OUT="${1:-$ROOT/screenshot.png}"
+OUT="$(realpath -m "${1:-$ROOT/screenshot.png}")"   # the program runs elsewhere
+THEME="${2:-}"
 BUILD="$ROOT/build"
 
 need=()
@@ -24,6 +29,12 @@ fi
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 cp "$BUILD/QuolibracLite.qlb" "$WORK/"
+if [[ -n "$THEME" ]]; then
+  [[ -f "$BUILD/themes/$THEME" ]] || { echo "no theme $BUILD/themes/$THEME" >&2; exit 1; }
+  cp -r "$BUILD/themes" "$WORK/"
+  # The settings file is in the program's single-byte code page.
+  printf '[Theme]\nDefaultTheme=%s\n' "$THEME" | iconv -f UTF-8 -t CP1252 > "$WORK/QuolibracLite.ini"
+fi
 cd "$WORK"
 export HOME="$WORK" XDG_CONFIG_HOME="$WORK/.config"
 

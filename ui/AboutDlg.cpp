@@ -6,6 +6,7 @@
 #include "ui/DialogSupport.h"
 #include "ui/LinkStatic.h"
 #include "ui/Resources.h"
+#include "ui/ThemeColours.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -129,21 +130,19 @@ void CAboutDlg::SetTheme(const CTheme* theme)
 void CAboutDlg::ApplyControlColours()
 {
     // Without a theme everything paints in the default colours. With one, the
-    // dialog and its controls stand on the theme's background brush; the
-    // texts keep their colours (the links their own) and are drawn over that
-    // background. The dialog has no edit field or list box.
-    if (!m_pTheme) {
-        setPalette(QPalette());
-        setAutoFillBackground(false);
-        for (CLinkStatic* link : {m_linkWeb, m_linkMail})
-            link->setAutoFillBackground(false);
-        return;
+    // dialog stands on the theme's background brush and its texts are drawn
+    // over it; the links keep their own text colours. The dialog has no edit
+    // field or list box.
+    ThemeColours::Apply(this, m_pTheme);
+    // A link fills its box with the button face unless told otherwise; on a
+    // theme it lets the dialog's background show through instead, so that a
+    // picture lines up with the dialog's.
+    for (CLinkStatic* link : {m_linkWeb, m_linkMail}) {
+        link->setAutoFillBackground(false);
+        if (m_pTheme) {
+            QPalette colours;
+            colours.setColor(QPalette::Button, Qt::transparent);
+            link->setPalette(colours);
+        }
     }
-    QPalette colours = palette();
-    colours.setBrush(QPalette::Window, m_pTheme->m_brBackground);
-    setPalette(colours);
-    setAutoFillBackground(true);
-    // The links paint their own background; they take the theme's brush too.
-    for (CLinkStatic* link : {m_linkWeb, m_linkMail})
-        link->setAutoFillBackground(true);
 }

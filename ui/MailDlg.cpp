@@ -4,6 +4,7 @@
 #include "settings/Settings.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
+#include "ui/ThemeColours.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,7 @@ void CMailDlg::SetJokeTitle(const char* title)
 void CMailDlg::SetTheme(const CTheme* theme)
 {
     m_pTheme = theme;
+    ThemeColours::Apply(this, m_pTheme);
 }
 
 int CMailDlg::DoModal()

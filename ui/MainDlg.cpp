@@ -211,6 +211,11 @@ bool CMainDlg::OnInitDialog()
     m_hIcon = Resources::Icon(IDR_MAINFRAME);
     setWindowIcon(m_hIcon);
 
+    // Invisible until the fade-in: the window's opacity can be asked for from
+    // now on (the platform may still say no, and the window is then opaque).
+    m_hUser32 = true;
+    SetLayeredAttributes(this, 0, 0, LWA_ALPHA);
+
     SetupButtons();
 
     // Title font: Verdana, cell height 15, bold.
@@ -220,10 +225,7 @@ bool CMainDlg::OnInitDialog()
     m_titleFont = FontFromLogicalHeight(title, 15);
     m_staticTitle->setFont(m_titleFont);
 
-    // The theme list: "Aucun skin" alone until theme files are read.
-    m_nThemeCount = 1;
-    m_nThemeIndex = 0;
-    Text::SafeCopy(m_szThemes[0], "Aucun skin");
+    BuildThemeList();
 
     // The database and its contents.
     OpenDatabase();
@@ -263,6 +265,8 @@ bool CMainDlg::OnInitDialog()
     m_strSettingsPath = SettingsFile::ChoosePath();
     m_settings.Load(m_strSettingsPath);
 
+    SelectSavedTheme();
+
     if (m_settings.m_szPrefered[0] != '\0')
         RestoreFavourites();
 
@@ -275,6 +279,10 @@ bool CMainDlg::OnInitDialog()
     if (m_settings.m_pViewFont)
         m_richJoke->setFont(m_settings.m_pViewFont->ToQFont());
     CaptureBaseFormat();
+
+    // The fade-in runs on the first tick.
+    m_bFadeIn = true;
+    m_fadeTimer.start(kFadePeriodMs, this);
 
     return false;
 }
@@ -369,8 +377,6 @@ void CMainDlg::OnPreferences()
     OnTitleSelect();
 }
 
-void CMainDlg::OnPreviousTheme() {}
-void CMainDlg::OnNextTheme() {}
 
 QList<QWidget*> CMainDlg::TabStops() const
 {
@@ -422,6 +428,8 @@ void CMainDlg::OnCancel()
     CollectFavourites();
     if (!m_strSettingsPath.isEmpty()) // empty when the window never started
         m_settings.Save(m_strSettingsPath);
+    FadeOut();
+    m_hUser32 = false;
     QDialog::reject();
 }
 

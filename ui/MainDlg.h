@@ -8,6 +8,7 @@
 #include "store/JokeStore.h"
 #include "themes/Theme.h"
 
+#include <QBasicTimer>
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
@@ -27,6 +28,15 @@ class CSortedListBox;
 class CMainDlg : public QDialog, public CJokeStore {
     Q_OBJECT
 public:
+    // The fade-in timer and its period.
+    static constexpr int kFadeTimer = 1;
+    static constexpr int kFadePeriodMs = 10;
+    // The flag that makes an alpha call set the window's alpha.
+    static constexpr unsigned LWA_ALPHA = 2;
+    // The theme list: slot 0 and 31 theme files, names of 31 characters.
+    static constexpr int kThemeSlots = 32;
+    static constexpr int kThemeNameSize = 32;
+
     explicit CMainDlg(QWidget* parent = nullptr);
     ~CMainDlg() override;
 
@@ -65,6 +75,25 @@ public:
     void OnPreviousTheme();
     void OnNextTheme();
     void OnModeFavourites();
+    // Timer ticks by timer id; only timer 1 does anything (the fade-in).
+    void OnTimer(int id);
+    // A left press and release on the window body itself (not a control):
+    // the press hands the window to the window manager for a move.
+    void OnLButtonDown(Qt::KeyboardModifiers flags, const QPoint& point);
+    void OnLButtonUp(Qt::KeyboardModifiers flags, const QPoint& point);
+
+    // The theme list (themes/*.ini in the working folder), the saved theme,
+    // and applying list entry `index` (0: "Aucun skin").
+    void BuildThemeList();
+    void SelectSavedTheme();
+    void ApplyTheme(int index);
+
+    // The window's alpha (0 to 255, with LWA_ALPHA in `flags`); answers
+    // non-zero when done or when there is nothing to do it with, 0 when the
+    // platform cannot change a window's opacity. The colour key is unused.
+    int SetLayeredAttributes(QWidget* window, COLORREF colourKey, int alpha, unsigned flags);
+    // The 101 alpha steps from 255 down to 0, one after the other.
+    void FadeOut();
 
     // The listings behind the modes, and the favourites listing that the
     // toggle refreshes.
@@ -115,10 +144,11 @@ public:
     // The theme list: slot 0 is "Aucun skin", the others theme file names.
     int m_nThemeCount = 0;
     int m_nThemeIndex = 0;
-    char m_szThemes[32][32] = {};
+    char m_szThemes[kThemeSlots][kThemeNameSize] = {};
     // The fade-in is still to run.
     bool m_bFadeIn = false;
-    // Whether the platform can make the window translucent (for the fades).
+    // Whether the window's opacity can be asked for (for the fades): from the
+    // layered set-up to the end of the close sequence.
     bool m_hUser32 = false;
     QFont m_titleFont;
     QTextCharFormat m_cfBase;
@@ -148,6 +178,9 @@ protected:
     void reject() override;
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void CreateControls();
@@ -160,4 +193,8 @@ private:
     void MarkSearchText();
     void ShowDatabaseStatus();
     bool SendJoke(const char* subject, QString& error);
+    void ApplyControlColours();
+
+    // Timer 1, the fade-in.
+    QBasicTimer m_fadeTimer;
 };

@@ -223,5 +223,6 @@ void CMainDlg::CaptureBaseFormat()
     m_cfBase = QTextCharFormat();
     m_cfBase.setFont(m_richJoke->font(), QTextCharFormat::FontPropertiesAll);
     m_cfBase.setFontWeight(m_richJoke->font().weight());
-    m_cfBase.setForeground(m_richJoke->palette().color(QPalette::Text));
+    // No colour of its own: the text follows the view's palette, so that a
+    // new theme recolours the joke on show (the marks keep their red).
 }

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
+#include "ui/ThemeColours.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -118,6 +119,7 @@ bool CPreferencesDlg::OnInitDialog()
 void CPreferencesDlg::SetTheme(const CTheme* theme)
 {
     m_pTheme = theme;
+    ThemeColours::Apply(this, m_pTheme);
 }
 
 void CPreferencesDlg::SetWorkingFont(const CFontRecord& font)
