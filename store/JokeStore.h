@@ -27,6 +27,8 @@ enum RequestCode {
     REQ_CLEAR_FAVOURITES = 90,
     REQ_SET_FAVOURITE = 100,
     REQ_FAVOURITE_IDS = 110,
+    // The title of one joke picked by its rank (the random joke).
+    REQ_PICK_TITLE = 120,
 };
 
 class CJokeStore;
@@ -62,8 +64,9 @@ public:
     void CloseDatabase();
 
     // Reads the data file record by record, deciphers each one into m_szSql and
-    // executes it. See the .cpp for what happens with a damaged file.
-    void LoadJokeFile();
+    // executes it. See the .cpp for what happens with a damaged file. `path`
+    // is where the file is (the caller finds it); messages name the file.
+    void LoadJokeFile(const char* path = kDataFileName);
 
     // Runs the statement in m_szSql with QueryCallback and `request`. Without a
     // database nothing runs and SQLITE_OK is answered, as for a statement that
@@ -97,6 +100,8 @@ public:
     bool m_bFavourite = false;
     int m_nFavouriteIdCount = 0;
     char m_szFavouriteIds[252] = {};
+    // The title REQ_PICK_TITLE found (empty when none).
+    char m_szPickedTitle[128] = {};
 
     sqlite3* m_db = nullptr;
     char m_szSql[kSqlSize] = {};

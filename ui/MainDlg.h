@@ -65,6 +65,12 @@ public:
     void OnPreviousTheme();
     void OnNextTheme();
     void OnModeFavourites();
+    // Keyboard: Ctrl+F to the search field, Ctrl+R a random joke (also in
+    // the window's context menu).
+    void OnFocusSearch();
+    void OnRandomJoke();
+    // Shows a joke by its title, as selecting it in the list does.
+    void ShowTitle(const char* title);
 
     // The listings behind the modes, and the favourites listing that the
     // toggle refreshes.
@@ -144,6 +150,8 @@ protected:
     void reject() override;
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The search field's and the list's arrow and Enter keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -155,4 +163,6 @@ private:
     int RunListing(int request);
     void MarkSearchText();
     void ShowDatabaseStatus();
+    void SetupKeyboard();
+    void SetupAccessibility();
 };
