@@ -6,17 +6,42 @@
 # prefix (the saved favourites only survive a run that loaded the jokes) and
 # keep its settings in the configuration folder.
 #
-#   check_install.sh BUILD_DIR
+#   check_install.sh BUILD_DIR          cmake --install into a scratch prefix
+#   check_install.sh BUILD_DIR deb      cpack -G DEB, its control fields, and
+#                                       the package unpacked into a scratch root
 set -euo pipefail
 
 BUILD="$1"
+MODE="${2:-install}"
 APP_ID=org.example.QuolibracLite
 SCRATCH="$(mktemp -d)"
 cleanup() { chmod -R u+w "$SCRATCH" 2>/dev/null || true; rm -rf "$SCRATCH"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake --install "$BUILD" --prefix "$SCRATCH/prefix" >/dev/null
+if [[ "$MODE" == deb ]]; then
+  (cd "$BUILD" && cpack -G DEB -B "$SCRATCH/pkg" >/dev/null)
+  deb=("$SCRATCH"/pkg/quolibraclite_*_*.deb)
+  [[ -f "${deb[0]}" ]] || fail "no package made"
+  info="$(dpkg-deb -I "${deb[0]}")"
+  echo "$info"
+  depends="$(dpkg-deb -f "${deb[0]}" Depends)"
+  # The libraries the program links, as dpkg-shlibdeps found them, and what
+  # it loads without linking.
+  for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libsqlite3-0 libpocofoundation80 libc6 \
+             qt6-qpa-plugins qt6-translations-l10n; do
+    grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+  done
+  [[ "$(dpkg-deb -f "${deb[0]}" Package)" == quolibraclite ]] || fail "package name"
+  # Every file under /usr; unpacked into a scratch root, /usr is the prefix.
+  if dpkg-deb -c "${deb[0]}" | awk '{print $6}' | grep -v '^\./usr/' | grep -q .; then
+    fail "files outside /usr"
+  fi
+  dpkg-deb -x "${deb[0]}" "$SCRATCH/root"
+  mv "$SCRATCH/root/usr" "$SCRATCH/prefix"
+else
+  cmake --install "$BUILD" --prefix "$SCRATCH/prefix" >/dev/null
+fi
 
 # The file set, exactly.
 expected=(
@@ -26,13 +51,19 @@ expected=(
   share/metainfo/$APP_ID.metainfo.xml
   share/quolibraclite/QuolibracLite.qlb
 )
+# The theme files and pictures the build laid out (its themes/ folder also
+# holds the themes library's build files, which stay out).
 if [[ -d "$BUILD/themes" ]]; then
   while IFS= read -r f; do expected+=("share/quolibraclite/themes/$f"); done \
-    < <(cd "$BUILD/themes" && find . -type f -printf '%P\n')
+    < <(cd "$BUILD/themes" && find . \( -name CMakeFiles -o -name '*_autogen' \) -prune -o -type f \
+          -regextype posix-extended -iregex '.*\.(ini|png|jpe?g|bmp|gif)' -printf '%P\n')
 fi
 diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$SCRATCH/prefix" && find . -type f -printf '%P\n' | sort) \
   || fail "installed file set differs"
 [[ -x "$SCRATCH/prefix/bin/QuolibracLite" ]] || fail "program not executable"
+if [[ "$MODE" != deb ]]; then
+  cmp -s "$BUILD/QuolibracLite" "$SCRATCH/prefix/bin/QuolibracLite" || fail "program differs"
+fi
 cmp -s "$BUILD/QuolibracLite.qlb" "$SCRATCH/prefix/share/quolibraclite/QuolibracLite.qlb" || fail "data file differs"
 
 desktop-file-validate "$SCRATCH/prefix/share/applications/$APP_ID.desktop" || fail "desktop-file-validate"
@@ -80,4 +111,4 @@ grep -q '^LastSearch=chien' "$ini" || fail "last search not kept: $(cat "$ini")"
 # Ids 2 and 5 are jokes of the shipped collection: they come back only when
 # it was loaded.
 grep -q '^Prefered=2,5' "$ini" || fail "favourites lost (data file not loaded?): $(cat "$ini")"
-echo "install check passed"
+echo "$MODE check passed"
