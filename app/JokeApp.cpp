@@ -2,6 +2,7 @@
 
 #include "ui/MainDlg.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
@@ -36,6 +37,18 @@ struct QuitSignals {
         QObject::connect(notifier, &QSocketNotifier::activated, &dialog, [&dialog] {
             char bytes[16];
             while (read(g_quitPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            // A dialog open over the window (preferences, a box) is cancelled
+            // first, so that the window's own loop can end.
+            while (QWidget* modal = QApplication::activeModalWidget()) {
+                if (modal == &dialog)
+                    break;
+                if (auto* over = qobject_cast<QDialog*>(modal))
+                    over->reject();
+                else
+                    modal->close();
+                if (QApplication::activeModalWidget() == modal)
+                    break; // it refused to close
             }
             if (dialog.isVisible())
                 dialog.OnCancel();

@@ -174,6 +174,14 @@ private slots:
         QCOMPARE(heart->text(), QStringLiteral(" "));
         QCOMPARE(heart->accessibleName(), QStringLiteral("Ajouter la blague aux préférées"));
         QCOMPARE(w.Titles(), QStringList());
+        // From the search field too: the field does not take the keys.
+        w.Click(IDC_MODE_KEYWORD);
+        w.Select(QStringLiteral("La poule"));
+        w.Search()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w.Search());
+        Key(w.dlg, "Ctrl+D");
+        QVERIFY(w.dlg.m_bFavourite);
+        QCOMPARE(w.Search()->text(), QStringLiteral("tout"));
         QVERIFY(w.boxes.boxes.empty());
     }
 
