@@ -2,6 +2,8 @@
 
 #include "ui/MainDlg.h"
 
+#include "BuildConfig.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -79,6 +81,14 @@ struct QuitSignals {
     QSocketNotifier* notifier = nullptr;
 };
 } // namespace
+
+void CJokeApp::SetupApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("QuolibracLite"));
+    // The desktop matches the windows to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QL_APP_ID));
+    LoadQtTranslations();
+}
 
 bool CJokeApp::LoadQtTranslations()
 {

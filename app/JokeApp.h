@@ -18,4 +18,8 @@ public:
     // are: installs Qt's French translations. Answers false when they are not
     // found (the program then goes on with Qt's English texts).
     static bool LoadQtTranslations();
+
+    // What main sets up on the application before the window: its name, the
+    // desktop entry its windows belong to, Qt's French texts.
+    static void SetupApplication();
 };

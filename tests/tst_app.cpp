@@ -27,6 +27,15 @@ CMainDlg* RunningWindow()
 class TestApp : public QObject {
     Q_OBJECT
 private slots:
+    void applicationSetUp()
+    {
+        CJokeApp::SetupApplication();
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("QuolibracLite"));
+        // The installed desktop entry's name, without ".desktop".
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.QuolibracLite"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    }
+
     void terminationRequestClosesAndKeepsTheSettings_data()
     {
         QTest::addColumn<int>("signal");
