@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRadioButton>
+#include <QAbstractButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.Search());
         QVERIFY(w.Search()->isVisible());
         QCOMPARE(w.Search()->selectedText(), QStringLiteral("tout"));
-        QVERIFY(w.Item<QRadioButton>(IDC_MODE_KEYWORD)->isChecked());
+        QVERIFY(w.Item<QAbstractButton>(IDC_MODE_KEYWORD)->isChecked());
         QCOMPARE(w.Titles().size(), 6); // the keyword listing is back
         // Typing replaces the selected text.
         QTest::keyClicks(w.Search(), QStringLiteral("chien"));
