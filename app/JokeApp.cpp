@@ -2,12 +2,106 @@
 
 #include "ui/MainDlg.h"
 
+#include "BuildConfig.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSocketNotifier>
+#include <QTranslator>
+
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 struct sigaction g_previousPipeAction;
 bool g_pipeActionSaved = false;
+
+// A request to end (the session logging out, `kill`) closes the window the
+// way Escape does, so the settings of the run are kept. The handler only
+// writes a byte into a pipe; the window loop reads it.
+int g_quitPipe[2] = {-1, -1};
+
+void OnQuitSignal(int)
+{
+    const char byte = 1;
+    const ssize_t written = write(g_quitPipe[1], &byte, 1);
+    (void)written; // a full pipe already holds a request
+}
+
+struct QuitSignals {
+    explicit QuitSignals(CMainDlg& dialog)
+    {
+        if (pipe2(g_quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        notifier = new QSocketNotifier(g_quitPipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier, &QSocketNotifier::activated, &dialog, [&dialog] {
+            char bytes[16];
+            while (read(g_quitPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            // A dialog open over the window (preferences, a box) is cancelled
+            // first, so that the window's own loop can end.
+            while (QWidget* modal = QApplication::activeModalWidget()) {
+                if (modal == &dialog)
+                    break;
+                if (auto* over = qobject_cast<QDialog*>(modal))
+                    over->reject();
+                else
+                    modal->close();
+                if (QApplication::activeModalWidget() == modal)
+                    break; // it refused to close
+            }
+            if (dialog.isVisible())
+                dialog.OnCancel();
+        });
+        struct sigaction action = {};
+        action.sa_handler = OnQuitSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : {SIGTERM, SIGINT, SIGHUP})
+            sigaction(signal, &action, nullptr);
+    }
+    ~QuitSignals()
+    {
+        struct sigaction fallback = {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP})
+            sigaction(signal, &fallback, nullptr);
+        delete notifier;
+        for (int& fd : g_quitPipe) {
+            if (fd >= 0)
+                close(fd);
+            fd = -1;
+        }
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+    QSocketNotifier* notifier = nullptr;
+};
 } // namespace
+
+void CJokeApp::SetupApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("QuolibracLite"));
+    // The desktop matches the windows to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QL_APP_ID));
+    LoadQtTranslations();
+}
+
+bool CJokeApp::LoadQtTranslations()
+{
+    // One translator for the whole run, owned by the application.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
 
 bool CJokeApp::SocketStartup()
 {
@@ -34,6 +128,7 @@ bool CJokeApp::InitInstance()
         return false; // ends silently, before any window exists
     {
         CMainDlg dialog;
+        QuitSignals quit(dialog);
         dialog.DoModal();
     }
     SocketCleanup();

@@ -5,7 +5,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QuolibracLite"));
+    CJokeApp::SetupApplication();
     CJokeApp app;
     app.InitInstance();
     return 0;

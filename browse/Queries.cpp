@@ -118,4 +118,10 @@ QString ListingReport(Listing listing, int rc, bool more, int count, const QStri
     return QString();
 }
 
+void BuildTitleAtRank(char* sql, std::size_t size, int rank)
+{
+    // Only a number goes into the statement.
+    Text::SafeFormat(sql, size, "SELECT titre from blague order by idBlague limit 1 offset %d", rank < 0 ? 0 : rank);
+}
+
 } // namespace Browse

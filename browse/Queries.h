@@ -27,6 +27,10 @@ void BuildCategoryListing(char* sql, std::size_t size, const char* quotedName);
 void BuildJokeLookup(char* sql, std::size_t size, const char* quotedTitle);
 void BuildFavouriteUpdate(char* sql, std::size_t size, bool favourite, const char* quotedTitle);
 
+// The title of the joke of rank `rank` (0 for the first) in id order: the
+// random joke picks a rank below the joke count.
+void BuildTitleAtRank(char* sql, std::size_t size, int rank);
+
 inline constexpr const char* kFavouritesListing = "SELECT titre from blague where prefere = 'oui'";
 
 enum class Listing { TextSearch, Category, Favourites };

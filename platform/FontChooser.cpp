@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QLineEdit>
+
+#include <algorithm>
 
 namespace Platform {
 
@@ -33,6 +36,21 @@ std::unique_ptr<QFontDialog> MakeFontDialog(const QFont& font, QWidget* parent)
         effect->hide();
         if (auto* group = qobject_cast<QGroupBox*>(effect->parentWidget()))
             group->hide();
+    }
+    // The sample takes its height from the rows of the effects box; with that
+    // box hidden it would be an empty strip. It keeps room for a line of the
+    // chosen font, whatever its size.
+    for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
+        if (group->isHidden() || !group->findChildren<QCheckBox*>().isEmpty())
+            continue;
+        QLineEdit* sample = group->findChild<QLineEdit*>();
+        if (!sample)
+            continue;
+        auto fit = [sample](const QFont& shown) {
+            sample->setMinimumHeight(std::max(QFontMetrics(shown).height() + 12, 48));
+        };
+        fit(dialog->currentFont());
+        QObject::connect(dialog.get(), &QFontDialog::currentFontChanged, sample, fit);
     }
     return dialog;
 }

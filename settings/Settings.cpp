@@ -3,6 +3,7 @@
 #include "settings/ProfileFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -96,6 +97,16 @@ QString ChoosePath()
     const QString folder = base + QStringLiteral("/QuolibracLite");
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + QLatin1String(kFileName);
+}
+
+QString ReadPath(const QString& writePath)
+{
+    const QString local = QString::fromLatin1(kFileName);
+    if (writePath == local || QFileInfo::exists(writePath))
+        return writePath;
+    if (QFileInfo(local).isFile())
+        return local;
+    return writePath;
 }
 
 } // namespace SettingsFile

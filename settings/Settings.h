@@ -43,4 +43,11 @@ constexpr const char* kFileName = "QuolibracLite.ini";
 // ($XDG_CONFIG_HOME/QuolibracLite, or ~/.config/QuolibracLite).
 QString ChoosePath();
 
+// The file to read the settings from, for the file `writePath` that ChoosePath
+// chose: that file when it exists. When the working folder cannot be written
+// and the configuration folder has no file yet, a settings file standing in
+// the working folder (a read-only copy handed over with the program) gives
+// the start values; it is read, never written.
+QString ReadPath(const QString& writePath);
+
 } // namespace SettingsFile

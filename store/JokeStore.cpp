@@ -162,6 +162,11 @@ int QueryCallback(void* context, int columnCount, char** values, char** /*column
     case REQ_FAVOURITE_IDS:
         result = FavouriteIdRow(owner, ColumnText(columnCount, values, 0));
         break;
+    case REQ_PICK_TITLE: {
+        const char* title = ColumnText(columnCount, values, 0);
+        Text::SafeCopy(owner.m_szPickedTitle, title ? title : "");
+        break;
+    }
     default: // REQ_LOAD, REQ_CLEAR_FAVOURITES, REQ_SET_FAVOURITE: rows ignored
         break;
     }
@@ -236,11 +241,11 @@ int CJokeStore::Exec(int request, CapRule capStops)
     return rc;
 }
 
-void CJokeStore::LoadJokeFile()
+void CJokeStore::LoadJokeFile(const char* path)
 {
     if (!m_db)
         return;
-    std::FILE* file = std::fopen(kDataFileName, "rb");
+    std::FILE* file = std::fopen(path ? path : kDataFileName, "rb");
     // A folder in the file's place opens but cannot be read: the same failure.
     struct stat info = {};
     if (file && (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))) {

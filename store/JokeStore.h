@@ -27,6 +27,8 @@ enum RequestCode {
     REQ_CLEAR_FAVOURITES = 90,
     REQ_SET_FAVOURITE = 100,
     REQ_FAVOURITE_IDS = 110,
+    // The title of one joke picked by its rank (the random joke).
+    REQ_PICK_TITLE = 120,
 };
 
 class CJokeStore;
@@ -68,8 +70,9 @@ public:
     // reading them back), each record gets at most kLoadStepBudget steps of
     // the engine, and at most kMaxRecordMessages failed records are reported
     // one by one, the others in one last count. See the .cpp for what happens
-    // with a damaged file.
-    void LoadJokeFile();
+    // with a damaged file. `path` is where the file is (the caller finds it);
+    // messages name the file.
+    void LoadJokeFile(const char* path = kDataFileName);
 
     // Failed records a load reports one by one; the failures past them are
     // counted in one more message.
@@ -121,6 +124,8 @@ public:
     bool m_bFavourite = false;
     int m_nFavouriteIdCount = 0;
     char m_szFavouriteIds[252] = {};
+    // The title REQ_PICK_TITLE found (empty when none).
+    char m_szPickedTitle[128] = {};
 
     sqlite3* m_db = nullptr;
     // Set by a load that left no jokes table (see HasCollection).

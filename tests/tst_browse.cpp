@@ -295,7 +295,7 @@ private slots:
         for (int id : {IDC_MAIL, IDC_CLIPBOARD, IDC_FAVOURITE})
             QVERIFY(w.Item(id)->isEnabled());
         QCOMPARE(w.Item<CButtonST>(IDC_FAVOURITE)->text(), QStringLiteral(" "));
-        QCOMPARE(w.Item<CButtonST>(IDC_FAVOURITE)->toolTip(), QStringLiteral("Ajouter la blague aux préférées"));
+        QCOMPARE(w.Item<CButtonST>(IDC_FAVOURITE)->toolTip(), QStringLiteral("Ajouter la blague aux préférées (Ctrl+D)"));
         // A new listing leaves the view and the buttons as they were.
         w.Type(QStringLiteral("arbre"));
         QCOMPARE(w.View()->toPlainText(), QStringLiteral("Une blague de zèbre."));
@@ -468,12 +468,12 @@ private slots:
         w.Select(QStringLiteral("Arbre"));
         auto* heart = w.Item<CButtonST>(IDC_FAVOURITE);
         QCOMPARE(heart->text(), QStringLiteral("J'aime !"));
-        QCOMPARE(heart->toolTip(), QStringLiteral("Supprimer la blague des préférées"));
+        QCOMPARE(heart->toolTip(), QStringLiteral("Supprimer la blague des préférées (Ctrl+D)"));
         w.Click(IDC_FAVOURITE);
         QCOMPARE(w.Titles(), QStringList{QStringLiteral("Zèbre rayé")});
         QCOMPARE(w.Info(), QStringLiteral("1 blague préférée"));
         QCOMPARE(heart->text(), QStringLiteral(" "));
-        QCOMPARE(heart->toolTip(), QStringLiteral("Ajouter la blague aux préférées"));
+        QCOMPARE(heart->toolTip(), QStringLiteral("Ajouter la blague aux préférées (Ctrl+D)"));
         w.Click(IDC_FAVOURITE); // the view still shows it: back it comes
         QCOMPARE(w.Titles(), (QStringList{QStringLiteral("Arbre"), QStringLiteral("Zèbre rayé")}));
         QCOMPARE(w.Info(), QStringLiteral("2 blagues préférées"));

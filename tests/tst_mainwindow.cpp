@@ -246,7 +246,7 @@ private slots:
         QTest::newRow("clipboard") << IDC_CLIPBOARD << QStringLiteral("Copier la blague dans le presse papier") << IDI_CLIPBOARD;
         QTest::newRow("web") << IDC_WEB << QStringLiteral("Visiter Quolibrac sur le web") << IDI_WEB;
         QTest::newRow("info") << IDC_INFO << QStringLiteral("A propos de QuolibracLite") << IDI_INFO;
-        QTest::newRow("favourite") << IDC_FAVOURITE << QStringLiteral("Ajouter la blague aux préférées") << IDI_FAVOURITE;
+        QTest::newRow("favourite") << IDC_FAVOURITE << QStringLiteral("Ajouter la blague aux préférées (Ctrl+D)") << IDI_FAVOURITE;
         QTest::newRow("previous theme") << IDC_THEME_PREV << QStringLiteral("Thème précédent") << IDI_THEME_PREV;
         QTest::newRow("next theme") << IDC_THEME_NEXT << QStringLiteral("Thème suivant") << IDI_THEME_NEXT;
     }

@@ -61,7 +61,17 @@ void CTheme::Load(const char* path)
     // The picture wins over the colour, when it loads.
     Profile::ReadString("Background", "DlgBkImage", "", value, sizeof value, file);
     if (value[0] != '\0') {
-        const QImage picture = LoadPicture(Text::FromCp1252(value));
+        // A picture is named from the folder that holds "themes/" (as in
+        // "themes/vichy.svg"). A theme installed with the program and read
+        // from another working folder finds its picture in its own share
+        // folder when the working folder has none.
+        QString picturePath = Text::FromCp1252(value);
+        if (QFileInfo(picturePath).isRelative() && !QFileInfo::exists(picturePath)) {
+            const QString installed = QFileInfo(file).absoluteDir().filePath(QStringLiteral("../") + picturePath);
+            if (QFileInfo::exists(installed))
+                picturePath = installed;
+        }
+        const QImage picture = LoadPicture(picturePath);
         if (!picture.isNull()) {
             m_brBackground = QBrush(QPixmap::fromImage(picture));
             m_bBackgroundGiven = true;

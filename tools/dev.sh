@@ -5,6 +5,8 @@
 #   tools/dev.sh test   install what is missing, build, run the whole test suite
 #                       (a normal build, then one with AddressSanitizer and
 #                       UndefinedBehaviorSanitizer)
+#   tools/dev.sh deb    install what is missing, build, make the Debian package
+#                       build/quolibraclite_<version>_<arch>.deb
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,6 +18,8 @@ PACKAGES=(
   libsqlite3-dev libpoco-dev
   xvfb xauth fonts-dejavu-core
   python3-aiosmtpd xclip
+  qt6-translations-l10n
+  desktop-file-utils appstream dpkg-dev
 )
 
 install_missing() {
@@ -60,8 +64,14 @@ case "${1:-}" in
     (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j "$JOBS")
     ;;
+  deb)
+    install_missing
+    build "$ROOT/build" -DQL_BUILD_BENCH=OFF
+    (cd "$ROOT/build" && cpack -G DEB)
+    ls "$ROOT"/build/quolibraclite_*.deb
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test" >&2
+    echo "usage: tools/dev.sh run|test|deb" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 #include "ui/MainDlg.h"
 
 #include "BuildConfig.h"
+#include "base/Locations.h"
 #include "platform/MessageBox.h"
 #include "settings/FontRecord.h"
 #include "base/Text.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +75,8 @@ CMainDlg::CMainDlg(QWidget* parent)
     CreateControls();
     DoDataExchange();
     ConnectHandlers();
+    SetupKeyboard();
+    SetupAccessibility();
 }
 
 CMainDlg::~CMainDlg() = default;
@@ -170,7 +174,7 @@ const ButtonSetup kButtons[] = {
     {&CMainDlg::m_btnClipboard, IDI_CLIPBOARD, true, "Copier la blague dans le presse papier"},
     {&CMainDlg::m_btnWeb, IDI_WEB, true, "Visiter Quolibrac sur le web"},
     {&CMainDlg::m_btnInfo, IDI_INFO, true, "A propos de QuolibracLite"},
-    {&CMainDlg::m_btnFavourite, IDI_FAVOURITE, true, "Ajouter la blague aux préférées"},
+    {&CMainDlg::m_btnFavourite, IDI_FAVOURITE, true, "Ajouter la blague aux préférées (Ctrl+D)"},
     {&CMainDlg::m_btnPrevTheme, IDI_THEME_PREV, false, "Thème précédent"},
     {&CMainDlg::m_btnNextTheme, IDI_THEME_NEXT, false, "Thème suivant"},
 };
@@ -229,7 +233,8 @@ bool CMainDlg::OnInitDialog()
 
     // The database and its contents.
     OpenDatabase();
-    LoadJokeFile();
+    // The working folder's data file, else the installed one.
+    LoadJokeFile(QFile::encodeName(Locations::FindFile(QString::fromLatin1(kDataFileName))).constData());
 
     // The category box, its first entry selected (by program: no listing).
     Text::SafeCopy(m_szSql, "SELECT nom from mot_cle order by nom");
@@ -263,7 +268,7 @@ bool CMainDlg::OnInitDialog()
 
     // The user's settings.
     m_strSettingsPath = SettingsFile::ChoosePath();
-    m_settings.Load(m_strSettingsPath);
+    m_settings.Load(SettingsFile::ReadPath(m_strSettingsPath));
 
     SelectSavedTheme();
 
@@ -325,7 +330,10 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event)
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("SystemMenu"));
     menu.addAction(QStringLiteral("Réd&uire"), this, [this] { OnSysCommand(0xF020, 0); });
-    menu.addAction(QStringLiteral("&Fermer"), this, [this] { OnSysCommand(0xF060, 0); });
+    menu.addAction(QStringLiteral("&Fermer"), this, [this] { OnSysCommand(0xF060, 0); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    menu.addAction(QStringLiteral("Une blague au &hasard"), this, [this] { OnRandomJoke(); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     const QString about = Resources::String(IDS_ABOUTBOX);
     if (!about.isEmpty()) {
         menu.addSeparator();

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
+#include <QStringList>
 #include <QTextCharFormat>
 
 class QAbstractButton;
@@ -95,6 +96,13 @@ public:
     // The 101 alpha steps from 255 down to 0, one after the other.
     void FadeOut();
 
+    // Keyboard: Ctrl+F to the search field, Ctrl+R a random joke (also in
+    // the window's context menu).
+    void OnFocusSearch();
+    void OnRandomJoke();
+    // Shows a joke by its title, as selecting it in the list does.
+    void ShowTitle(const char* title);
+
     // The listings behind the modes, and the favourites listing that the
     // toggle refreshes.
     void SearchText();
@@ -145,6 +153,9 @@ public:
     int m_nThemeCount = 0;
     int m_nThemeIndex = 0;
     char m_szThemes[kThemeSlots][kThemeNameSize] = {};
+    // Where each listed theme file is (slot 0 has none): the working
+    // folder's themes first, then those installed with the program.
+    QStringList m_themePaths;
     // The fade-in is still to run.
     bool m_bFadeIn = false;
     // Whether the window's opacity can be asked for (for the fades): from the
@@ -181,6 +192,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The search field's and the list's arrow and Enter keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -194,6 +207,9 @@ private:
     void ShowDatabaseStatus();
     bool SendJoke(const char* subject, QString& error);
     void ApplyControlColours();
+
+    void SetupKeyboard();
+    void SetupAccessibility();
 
     // Timer 1, the fade-in.
     QBasicTimer m_fadeTimer;

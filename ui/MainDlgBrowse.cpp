@@ -130,10 +130,12 @@ void CMainDlg::ShowFavouriteState()
 {
     if (m_bFavourite) {
         m_btnFavourite->setText(QStringLiteral("J'aime !"));
-        m_btnFavourite->SetTooltip(QStringLiteral("Supprimer la blague des préférées"), true);
+        m_btnFavourite->SetTooltip(QStringLiteral("Supprimer la blague des préférées (Ctrl+D)"), true);
+        m_btnFavourite->setAccessibleName(QStringLiteral("Supprimer la blague des préférées"));
     } else {
         m_btnFavourite->setText(QStringLiteral(" "));
-        m_btnFavourite->SetTooltip(QStringLiteral("Ajouter la blague aux préférées"), true);
+        m_btnFavourite->SetTooltip(QStringLiteral("Ajouter la blague aux préférées (Ctrl+D)"), true);
+        m_btnFavourite->setAccessibleName(QStringLiteral("Ajouter la blague aux préférées"));
     }
 }
 
@@ -144,6 +146,11 @@ void CMainDlg::OnTitleSelect()
         return;
     char title[128];
     Text::SafeCopy(title, m_listResults->Entry(selected).constData());
+    ShowTitle(title);
+}
+
+void CMainDlg::ShowTitle(const char* title)
+{
     m_staticTitle->setText(Text::FromCp1252(title));
     Text::SafeCopy(m_szTitle, title);
     m_btnMail->setEnabled(true);

@@ -2,13 +2,14 @@
 // to the window and its controls, the fades and dragging by the body.
 #include "ui/MainDlg.h"
 
+#include "base/Locations.h"
 #include "base/Text.h"
 #include "platform/WindowEffects.h"
 #include "ui/ButtonST.h"
 #include "ui/ThemeColours.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -21,21 +22,22 @@ void CMainDlg::BuildThemeList()
     m_nThemeCount = 0;
     m_nThemeIndex = 0;
     Text::SafeCopy(m_szThemes[0], "Aucun skin");
+    m_themePaths = QStringList{QString()};
     m_nThemeCount = 1;
-    // The theme files in the order the folder lists them (not sorted). A name
+    // The theme files of the working folder, then those installed with the
+    // program, each in the order its folder lists them (not sorted). A name
     // the list cannot hold whole (more than 31 characters, or characters
     // outside the program's code page) could be neither loaded nor saved
     // again: it is left out, and so is every file past the 31st.
-    QDirIterator files(QStringLiteral("themes"), QDir::Files);
-    while (files.hasNext() && m_nThemeCount < kThemeSlots) {
-        files.next();
-        const QString name = files.fileName();
-        if (!name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
-            continue;
+    for (const QString& path : Locations::ThemeFiles()) {
+        if (m_nThemeCount >= kThemeSlots)
+            break;
         QByteArray bytes;
-        if (!Text::ToCp1252Strict(name, bytes) || bytes.size() >= kThemeNameSize || bytes.contains('\0'))
+        if (!Text::ToCp1252Strict(QFileInfo(path).fileName(), bytes) || bytes.size() >= kThemeNameSize
+            || bytes.contains('\0'))
             continue;
         Text::SafeCopy(m_szThemes[m_nThemeCount], bytes.constData());
+        m_themePaths << path;
         ++m_nThemeCount;
     }
 }
@@ -80,9 +82,7 @@ void CMainDlg::ApplyTheme(int index)
     if (index == 0) {
         m_theme.Load(nullptr);
     } else {
-        char path[64];
-        Text::SafeFormat(path, sizeof path, "./themes/%s", m_szThemes[index]);
-        m_theme.Load(path);
+        m_theme.Load(Text::ToCp1252(m_themePaths[index]).constData());
     }
 
     ApplyControlColours();
