@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QAbstractButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <map>
@@ -208,6 +209,48 @@ private slots:
         w.Search()->setSelection(1, 2);
         QTest::keyClick(w.Search(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ou"));
+    }
+
+    void ctrlCInTheViewOrListCopiesTheJoke_data()
+    {
+        QTest::addColumn<bool>("inList");
+        QTest::addColumn<bool>("selectInView");
+        QTest::newRow("list") << true << false;
+        QTest::newRow("view without selection") << false << false;
+        QTest::newRow("view with a selection") << false << true;
+    }
+    void ctrlCInTheViewOrListCopiesTheJoke()
+    {
+        QFETCH(bool, inList);
+        QFETCH(bool, selectInView);
+        MainWindow w(Six(), kIni);
+        QApplication::clipboard()->setText(QStringLiteral("avant"));
+        // Nothing on show yet: the Clipboard button is off, Ctrl+C copies nothing.
+        QTest::keyClick(w.List(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("avant"));
+
+        const QString title = w.Titles().first();
+        w.Select(title);
+        QWidget* target = inList ? static_cast<QWidget*>(w.List()) : static_cast<QWidget*>(w.View());
+        QString expected;
+        if (selectInView) {
+            QTextCursor cursor(w.View()->document());
+            cursor.setPosition(0);
+            cursor.setPosition(3, QTextCursor::KeepAnchor);
+            w.View()->setTextCursor(cursor);
+            expected = cursor.selectedText();
+        }
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        if (selectInView) {
+            QCOMPARE(copied, expected);
+        } else {
+            // The Clipboard button's text: the title, the joke, the footer.
+            QVERIFY2(copied.startsWith(title), qPrintable(copied));
+            QVERIFY(copied.contains(w.View()->toPlainText().left(20)));
+            QVERIFY(copied.contains(QStringLiteral("Retrouvez Quolibrac sur ")));
+        }
     }
 
     void randomJokeComesFromAllJokes_data()

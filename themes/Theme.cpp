@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "settings/ProfileFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -54,10 +54,12 @@ void CMainDlg::SetupKeyboard()
     }
     m_editSearch->installEventFilter(this);
     m_listResults->installEventFilter(this);
+    m_richJoke->installEventFilter(this);
 
     m_editSearch->setToolTip(QStringLiteral("Texte cherché, 4 caractères au moins (Ctrl+F ; Bas : vers la liste)"));
-    m_listResults->setToolTip(
-        QStringLiteral("Titres trouvés (Entrée : afficher la blague ; Haut sur le premier : vers la recherche)"));
+    m_listResults->setToolTip(QStringLiteral("Titres trouvés (Entrée : afficher la blague ; Haut sur le premier : "
+                                             "vers la recherche ; Ctrl+C : copier la blague)"));
+    m_richJoke->setToolTip(QStringLiteral("La blague (Ctrl+C sans sélection : copier la blague)"));
     setToolTip(QStringLiteral("Ctrl+R : une blague au hasard ; Ctrl+Q ou Échap : quitter"));
 }
 
@@ -77,6 +79,16 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+C in the view with no text selected, or in the list, copies the
+    // joke as the Clipboard button does; a selection in the view is copied
+    // as usual, and the search field keeps its own Ctrl+C.
+    if (key->matches(QKeySequence::Copy) && (watched == m_listResults || watched == m_richJoke)) {
+        if (watched == m_richJoke && m_richJoke->textCursor().hasSelection())
+            return QDialog::eventFilter(watched, event);
+        if (m_btnClipboard->isEnabled())
+            OnClipboard();
+        return true;
+    }
     if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
         return QDialog::eventFilter(watched, event);
 
