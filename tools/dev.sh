@@ -4,7 +4,8 @@
 #   tools/dev.sh run    install what is missing, build, start the program
 #   tools/dev.sh test   install what is missing, build, run the whole test suite
 #                       (a normal build, then one with AddressSanitizer and
-#                       UndefinedBehaviorSanitizer)
+#                       UndefinedBehaviorSanitizer, then the fuzz harnesses
+#                       built with clang and given a short run each)
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,6 +17,7 @@ PACKAGES=(
   libsqlite3-dev libpoco-dev
   xvfb xauth fonts-dejavu-core
   python3-aiosmtpd
+  clang-14 libclang-rt-14-dev
 )
 
 install_missing() {
@@ -59,6 +61,11 @@ case "${1:-}" in
     build "$ROOT/build-asan" -DQL_SANITIZE=ON -DQL_BUILD_BENCH=OFF
     (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j "$JOBS")
+    echo "== the fuzz harnesses (clang, libFuzzer): a short run of each =="
+    CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$ROOT/build-fuzz" --target fuzzers -j "$JOBS"
+    (cd "$ROOT/build-fuzz" && ctest --output-on-failure -j "$JOBS")
     ;;
   *)
     echo "usage: tools/dev.sh run|test" >&2
