@@ -171,15 +171,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype removed = lines.size() - head - tail;
     const qsizetype added = after.size() - head - tail;
     FUZZ_CHECK(removed <= 1 && added <= 2 && added >= removed);
-    // New lines take the file's line end.
-    QByteArray eol = "\n";
+    // A line that gains an end takes that of the line before it (the file's
+    // first end when none is before); a replaced line keeps its own.
+    QByteArray fileEol = "\n";
     for (const Line& line : lines) {
         if (!line.eol.isEmpty()) {
-            eol = line.eol;
+            fileEol = line.eol;
             break;
         }
     }
-    for (qsizetype i = head; i < head + added; ++i)
-        FUZZ_CHECK(after[i].eol == eol || (i == head && removed == 1 && after[i].eol == lines[head].eol));
+    const auto gained = [&after, &fileEol](qsizetype i) { return i > 0 ? after[i - 1].eol : fileEol; };
+    for (qsizetype i = head; i < head + added; ++i) {
+        if (i == head && removed == 1 && !lines[head].eol.isEmpty())
+            FUZZ_CHECK(after[i].eol == lines[head].eol);
+        else
+            FUZZ_CHECK(after[i].eol == gained(i));
+    }
+    if (!lines.isEmpty() && lines.last().eol.isEmpty()) {
+        const qsizetype last = lines.size() - 1;
+        if (last < head)
+            FUZZ_CHECK(after[last].eol == gained(last));
+        else if (tail > 0)
+            FUZZ_CHECK(after.last().eol.isEmpty() || after.last().eol == gained(after.size() - 1));
+    }
     return 0;
 }

@@ -105,8 +105,8 @@ QList<Line> ReadLines(const QString& path, bool* exists = nullptr)
     return SplitLines(file.readAll());
 }
 
-// The line end new lines take: the file's own, that of its first line; LF
-// for a new file or one without any line end.
+// The file's own line end: that of its first line; LF for a new file or one
+// without any line end.
 QByteArray FileEol(const QList<Line>& lines)
 {
     for (const Line& line : lines) {
@@ -114,6 +114,18 @@ QByteArray FileEol(const QList<Line>& lines)
             return line.eol;
     }
     return QByteArrayLiteral("\n");
+}
+
+// The end a line gains at `at`: that of the line before it, else the file's.
+// Taking the neighbour's end keeps a file of mixed ends readable the same way:
+// a CR alone never comes to stand before a line that starts with LF (the two
+// would read as one CR LF and the line after would be lost), since such a
+// pair would already have been one CR LF when the file was read.
+QByteArray EolAt(const QList<Line>& lines, qsizetype at, const QByteArray& fileEol)
+{
+    if (at > 0 && at - 1 < lines.size() && !lines[at - 1].eol.isEmpty())
+        return lines[at - 1].eol;
+    return fileEol;
 }
 
 // Sets section/key=value in the lines by the writing rules above.
@@ -150,20 +162,16 @@ void SetKey(QList<Line>& lines, const QByteArray& eol, const char* section, cons
         }
     }
 
-    if (keyAt >= 0) {
-        lines[keyAt].text = keyText; // the line keeps its own end
-        if (lines[keyAt].eol.isEmpty())
-            lines[keyAt].eol = eol;
-        return;
-    }
     // Whatever comes after a last line without an end starts on a line of its own.
     if (!lines.isEmpty() && lines.last().eol.isEmpty())
-        lines.last().eol = eol;
-    if (sectionAt >= 0) {
-        lines.insert(lastInSection + 1, {keyText, eol});
+        lines.last().eol = EolAt(lines, lines.size() - 1, eol);
+    if (keyAt >= 0) {
+        lines[keyAt].text = keyText; // the line keeps its own end
+    } else if (sectionAt >= 0) {
+        lines.insert(lastInSection + 1, {keyText, EolAt(lines, lastInSection + 1, eol)});
     } else {
-        lines.append({'[' + Trimmed(QByteArray(section)) + ']', eol});
-        lines.append({keyText, eol});
+        lines.append({'[' + Trimmed(QByteArray(section)) + ']', EolAt(lines, lines.size(), eol)});
+        lines.append({keyText, EolAt(lines, lines.size(), eol)});
     }
 }
 

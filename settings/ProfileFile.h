@@ -1,8 +1,9 @@
 // Reading and writing INI-style profile files (the settings file, the theme
 // files), with the rules users of such files expect:
 //  - a line ends at CR LF, at LF or at a CR alone, as with the platform's own
-//    reader; lines written back keep their ends and new lines take the file's
-//    (that of its first line, LF for a new file);
+//    reader; lines written back keep their ends, and a new line takes the end
+//    of the line before it (the file's first end when there is none before,
+//    LF for a new file);
 //  - section and key names match whatever their letter case, blanks around
 //    names and values are ignored, a value in a pair of double or single
 //    quotes is given without them, and a value is cut to the caller's buffer;

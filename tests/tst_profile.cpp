@@ -135,9 +135,18 @@ private slots:
                 << file("[General]\nA=1") << QByteArray("General") << QByteArray("B") << QByteArray("2")
                 << file("[General]\nA=1\nB=2\n");
         }
-        QTest::newRow("mixed file: each line keeps its end, new ones take the first")
+        QTest::newRow("mixed file: each line keeps its end, a new one takes the end before it")
             << QByteArray("[General]\rA=1\nB=2\r\n") << QByteArray("General") << QByteArray("C") << QByteArray("3")
-            << QByteArray("[General]\rA=1\nB=2\r\nC=3\r");
+            << QByteArray("[General]\rA=1\nB=2\r\nC=3\r\n");
+        QTest::newRow("mixed file: a missing section takes the last line's end")
+            << QByteArray("[General]\rA=1\n") << QByteArray("Email") << QByteArray("Pseudo") << QByteArray("Jo")
+            << QByteArray("[General]\rA=1\n[Email]\nPseudo=Jo\n");
+        // Found by fuzz_profile: the new key took the file's CR alone and stood
+        // before an empty LF line; the two read back as one CR LF and the
+        // empty line was gone.
+        QTest::newRow("mixed file: a new key before an empty LF line")
+            << QByteArray("; x\r[S]\nA=1\n\n[T]\nB=2\n") << QByteArray("S") << QByteArray("C") << QByteArray("3")
+            << QByteArray("; x\r[S]\nA=1\nC=3\n\n[T]\nB=2\n");
         QTest::newRow("empty value") << QByteArray("[General]\nA=1\n") << QByteArray("General")
                                      << QByteArray("A") << QByteArray("") << QByteArray("[General]\nA=\n");
         QTest::newRow("line break in a value stays one line")
