@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,18 +123,33 @@ private slots:
         int sawNew = 0;
         for (int kill = 0; kill < kKills; ++kill) {
             dir.Write(kIni, oldFile);
+            int saved[2];
+            QCOMPARE(pipe(saved), 0);
             const pid_t child = fork();
             QVERIFY(child >= 0);
             if (child == 0) {
-                // Saves again and again until killed (ten seconds at most).
+                // Saves again and again until killed (ten seconds at most),
+                // and tells when the first save is done.
+                close(saved[0]);
                 const std::time_t end = std::time(nullptr) + 10;
-                for (int n = 0; std::time(nullptr) < end; ++n)
+                for (int n = 0; std::time(nullptr) < end; ++n) {
                     (n % 2 ? second : first).Save(kIni);
+                    if (n == 0 && write(saved[1], "s", 1) != 1)
+                        _exit(1);
+                }
                 _exit(0);
             }
-            // Anywhere from before the first save starts to well into the saves.
+            close(saved[1]);
+            // Every other kill waits for the first save to end, so that kills
+            // fall in later saves too however slow the machine (a sanitizer
+            // build forks slowly); the others fall anywhere from the start.
+            if (kill % 2 == 1) {
+                pollfd ready{saved[0], POLLIN, 0};
+                QCOMPARE(poll(&ready, 1, 10000), 1);
+            }
             usleep(random.bounded(20000u));
             ::kill(child, SIGKILL);
+            close(saved[0]);
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
             QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
@@ -153,10 +169,11 @@ private slots:
             for (const QString& name : Leftovers())
                 QFile::remove(name);
         }
-        qInfo("kills tried: %d (seed %u); the old file found after %d, a new one after %d "
-              "(kills that fell while the child was saving again and again)",
+        qInfo("kills tried: %d (seed %u); after %d the old file was there whole, after %d a new "
+              "one whole; never a half-written or missing file",
               kKills, seed, sawOld, sawNew);
-        // Kills fell both before the first save ended and after it.
+        // Kills fell both before the first save ended and after it (every
+        // other kill comes after it).
         QVERIFY(sawOld > 0);
         QVERIFY(sawNew > 0);
     }
