@@ -31,11 +31,13 @@ for name in "${HARNESSES[@]}"; do
   log="$BUILD/fuzz-logs/$name.log"
   mkdir -p "$corpus"
   echo "== $name: $SECONDS_EACH s"
+  status=ok
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        "$BUILD/fuzz/fuzz_$name" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=20 \
          -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/fuzz-artifacts/$name-" \
          "$corpus" "$ROOT/fuzz/corpus/$name" >"$log" 2>&1; then
     failed=1
+    status=FAILED
     echo "   FAILED, see $log"
     grep -E "ERROR|SUMMARY|property broken|Test unit written" "$log" | head -5 | sed 's/^/   /'
   fi
@@ -45,8 +47,8 @@ for name in "${HARNESSES[@]}"; do
   ft="$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$last")"
   execs="$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+)/\1/p' "$log" | tail -1)"
   rate="$(sed -nE 's/^stat::average_exec_per_sec: *([0-9]+)/\1/p' "$log" | tail -1)"
-  summary+=("$(printf '%-12s %6s s  %10s runs  %7s exec/s  cov: %5s  ft: %6s' \
-    "$name" "$SECONDS_EACH" "${execs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}")")
+  summary+=("$(printf '%-12s %-6s %6s s  %10s runs  %7s exec/s  cov: %5s  ft: %6s' \
+    "$name" "$status" "$SECONDS_EACH" "${execs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}")")
 done
 echo "== summary"
 printf '%s\n' "${summary[@]}"
