@@ -1,5 +1,9 @@
 // Reading and writing INI-style profile files (the settings file, the theme
 // files), with the rules users of such files expect:
+//  - a line ends at CR LF, at LF or at a CR alone, as with the platform's own
+//    reader; lines written back keep their ends, and a new line takes the end
+//    of the line before it (the file's first end when there is none before,
+//    LF for a new file);
 //  - section and key names match whatever their letter case, blanks around
 //    names and values are ignored, a value in a pair of double or single
 //    quotes is given without them, and a value is cut to the caller's buffer;
@@ -25,5 +29,16 @@ std::size_t ReadString(const char* section, const char* key, const char* fallbac
 // Writes section/key=value. Returns false when the file could not be written;
 // the old file is then left as it was.
 bool WriteString(const char* section, const char* key, const char* value, const QString& path);
+
+// Writes several keys, in their order, by the rules of WriteString, in one
+// replacement of the file: after a crash the file holds either none of them
+// or all of them. Returns false when the file could not be written; the old
+// file is then left as it was.
+struct Entry {
+    const char* section;
+    const char* key;
+    const char* value;
+};
+bool WriteStrings(const Entry* entries, std::size_t count, const QString& path);
 
 } // namespace Profile

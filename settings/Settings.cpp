@@ -54,18 +54,17 @@ void CSettings::Load(const QString& path)
     }
 }
 
-void CSettings::Save(const QString& path)
+bool CSettings::Save(const QString& path)
 {
-    for (const Key& key : Keys(*this)) {
-        if (key.buffer) {
-            Profile::WriteString(key.section, key.key, key.buffer, path);
-            continue;
-        }
-        char font[kFontValueSize] = {};
-        if (m_pViewFont)
-            m_pViewFont->Format(font, sizeof font);
-        Profile::WriteString(key.section, key.key, font, path);
-    }
+    // Every key in one replacement of the file: a crash or a full disk leaves
+    // either the old file or the new one, never a file with half the keys new.
+    char font[kFontValueSize] = {};
+    if (m_pViewFont)
+        m_pViewFont->Format(font, sizeof font);
+    std::vector<Profile::Entry> entries;
+    for (const Key& key : Keys(*this))
+        entries.push_back({key.section, key.key, key.buffer ? key.buffer : font});
+    return Profile::WriteStrings(entries.data(), entries.size(), path);
 }
 
 void CSettings::ResetPreferences()

@@ -15,8 +15,10 @@ public:
 
     // Reads every key; a missing file or key reads as empty.
     void Load(const QString& path);
-    // Writes every key, key by key; a failed write is silent.
-    void Save(const QString& path);
+    // Writes every key, all in one replacement of the file. Returns false when
+    // the file could not be written (the old file is then left whole); telling
+    // the user is the caller's part.
+    bool Save(const QString& path);
     // Empties the mail identity and drops the view font; the theme, the last
     // search and the favourites stay.
     void ResetPreferences();

@@ -586,7 +586,7 @@ private slots:
         QCOMPARE(SavedViewFont(w.IniPath()), QByteArray("DejaVu Serif;700;1;-23;0"));
     }
 
-    void applyWithUnwritableFileStillSetsTheFont()
+    void applyWithUnwritableFileStillSetsTheFontAndTellsOnce()
     {
         Window w(Zoo());
         FakeFontChooser chooser{Chosen()};
@@ -595,7 +595,9 @@ private slots:
             ClickIn(dlg, IDC_CHOOSE_FONT);
             ClickIn(dlg, IDOK);
         }));
-        QVERIFY(w.boxes.boxes.empty());
+        // The failed save is told once; the font is applied all the same.
+        QCOMPARE(w.boxes.Captions(), QStringList{QStringLiteral("Erreur")});
+        QVERIFY(w.boxes.boxes.front().text.startsWith(QStringLiteral("Les réglages n'ont pas pu être enregistrés")));
         QVERIFY(!QFile::exists(w.dlg.m_strSettingsPath));
         QCOMPARE(FontEntry(w.View()->font()), FontEntry(Chosen()));
         QCOMPARE(Formatted(*w.dlg.m_settings.m_pViewFont), QByteArray("DejaVu Serif;700;1;-23;0"));

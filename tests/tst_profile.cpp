@@ -57,6 +57,19 @@ private slots:
         QTest::newRow("CRLF lines") << file << QByteArray("CRLF") << QByteArray("Key") << 260 << QByteArray("value");
         QTest::newRow("40 characters read as 31") << QByteArray("[Email]\nPseudo=" + QByteArray(40, 'p') + "\n")
                                                   << QByteArray("Email") << QByteArray("Pseudo") << 32 << QByteArray(31, 'p');
+        // Every line end the platform's reader accepts.
+        const QByteArray lines = "[General]\nA=1\n[Email]\nPseudo=Jo\n";
+        const QByteArray lf = lines;
+        const QByteArray crlf = QByteArray(lines).replace("\n", "\r\n");
+        const QByteArray cr = QByteArray(lines).replace('\n', '\r');
+        QTest::newRow("LF lines") << lf << QByteArray("Email") << QByteArray("Pseudo") << 260 << QByteArray("Jo");
+        QTest::newRow("CR LF lines") << crlf << QByteArray("Email") << QByteArray("Pseudo") << 260 << QByteArray("Jo");
+        QTest::newRow("CR lines") << cr << QByteArray("Email") << QByteArray("Pseudo") << 260 << QByteArray("Jo");
+        QTest::newRow("CR lines, first section") << cr << QByteArray("General") << QByteArray("A") << 260 << QByteArray("1");
+        QTest::newRow("mixed line ends") << QByteArray("[S]\rA=1\r\nB=2\nC=3") << QByteArray("S") << QByteArray("C")
+                                         << 260 << QByteArray("3");
+        QTest::newRow("CR alone ends the section line") << QByteArray("[S]\r[T]\rA=t\r") << QByteArray("S")
+                                                        << QByteArray("A") << 260 << QByteArray("");
         QTest::newRow("key before any section") << QByteArray("Key=loose\n[S]\n") << QByteArray("S")
                                                 << QByteArray("Key") << 260 << QByteArray("");
     }
@@ -105,6 +118,35 @@ private slots:
         QTest::newRow("CRLF file keeps CRLF")
             << QByteArray("[General]\r\nA=1\r\n") << QByteArray("General") << QByteArray("A") << QByteArray("9")
             << QByteArray("[General]\r\nA=9\r\n");
+        // A key replaced in place and a key added, for each line end: the
+        // file keeps its own line end and gains no section.
+        for (const char* eolText : {"\n", "\r\n", "\r"}) {
+            const QByteArray eol(eolText);
+            const QByteArray name = eol == "\n" ? "LF" : eol == "\r\n" ? "CR LF" : "CR";
+            const auto file = [&eol](QByteArray text) { return text.replace('\n', eol); };
+            QTest::newRow(name + " file: key replaced in place")
+                << file("; mine\n[General]\nA=1\nLastSearch=old\n[Email]\nPseudo=Jo\n") << QByteArray("General")
+                << QByteArray("LastSearch") << QByteArray("new")
+                << file("; mine\n[General]\nA=1\nLastSearch=new\n[Email]\nPseudo=Jo\n");
+            QTest::newRow(name + " file: key added to its section")
+                << file("[General]\nA=1\n[Email]\nPseudo=Jo\n") << QByteArray("Email") << QByteArray("SmtpServer")
+                << QByteArray("smtp") << file("[General]\nA=1\n[Email]\nPseudo=Jo\nSmtpServer=smtp\n");
+            QTest::newRow(name + " file without a final line end")
+                << file("[General]\nA=1") << QByteArray("General") << QByteArray("B") << QByteArray("2")
+                << file("[General]\nA=1\nB=2\n");
+        }
+        QTest::newRow("mixed file: each line keeps its end, a new one takes the end before it")
+            << QByteArray("[General]\rA=1\nB=2\r\n") << QByteArray("General") << QByteArray("C") << QByteArray("3")
+            << QByteArray("[General]\rA=1\nB=2\r\nC=3\r\n");
+        QTest::newRow("mixed file: a missing section takes the last line's end")
+            << QByteArray("[General]\rA=1\n") << QByteArray("Email") << QByteArray("Pseudo") << QByteArray("Jo")
+            << QByteArray("[General]\rA=1\n[Email]\nPseudo=Jo\n");
+        // Found by fuzz_profile: the new key took the file's CR alone and stood
+        // before an empty LF line; the two read back as one CR LF and the
+        // empty line was gone.
+        QTest::newRow("mixed file: a new key before an empty LF line")
+            << QByteArray("; x\r[S]\nA=1\n\n[T]\nB=2\n") << QByteArray("S") << QByteArray("C") << QByteArray("3")
+            << QByteArray("; x\r[S]\nA=1\nC=3\n\n[T]\nB=2\n");
         QTest::newRow("empty value") << QByteArray("[General]\nA=1\n") << QByteArray("General")
                                      << QByteArray("A") << QByteArray("") << QByteArray("[General]\nA=\n");
         QTest::newRow("line break in a value stays one line")

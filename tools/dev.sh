@@ -4,7 +4,8 @@
 #   tools/dev.sh run    install what is missing, build, start the program
 #   tools/dev.sh test   install what is missing, build, run the whole test suite
 #                       (a normal build, then one with AddressSanitizer and
-#                       UndefinedBehaviorSanitizer)
+#                       UndefinedBehaviorSanitizer, then the fuzz harnesses
+#                       built with clang and given a short run each)
 #   tools/dev.sh deb    install what is missing, build, make the Debian package
 #                       build/quolibraclite_<version>_<arch>.deb
 set -euo pipefail
@@ -20,6 +21,7 @@ PACKAGES=(
   python3-aiosmtpd xclip
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev
+  clang-14 libclang-rt-14-dev
 )
 
 install_missing() {
@@ -63,6 +65,11 @@ case "${1:-}" in
     build "$ROOT/build-asan" -DQL_SANITIZE=ON -DQL_BUILD_BENCH=OFF
     (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j "$JOBS")
+    echo "== the fuzz harnesses (clang, libFuzzer): a short run of each =="
+    CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$ROOT/build-fuzz" --target fuzzers -j "$JOBS"
+    (cd "$ROOT/build-fuzz" && ctest --output-on-failure -j "$JOBS")
     ;;
   deb)
     install_missing

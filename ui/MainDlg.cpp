@@ -363,7 +363,7 @@ void CMainDlg::OnPreferences()
     dlg.SetTheme(&m_theme);
     if (dlg.exec() != QDialog::Accepted)
         return; // neither the file nor the view change
-    m_settings.Save(m_strSettingsPath);
+    SaveSettings();
     // A confirmed dialog always leaves a view font in the record.
     m_richJoke->setFont(m_settings.m_pViewFont->ToQFont());
     CaptureBaseFormat();
@@ -435,10 +435,23 @@ void CMainDlg::OnCancel()
     Text::SafeCopy(m_settings.m_szLastSearch, m_editSearch->text());
     CollectFavourites();
     if (!m_strSettingsPath.isEmpty()) // empty when the window never started
-        m_settings.Save(m_strSettingsPath);
+        SaveSettings();
     FadeOut();
     m_hUser32 = false;
     QDialog::reject();
+}
+
+void CMainDlg::SaveSettings()
+{
+    // The settings layer only answers whether the file was written; the user
+    // hears of a failure here, once per save.
+    if (m_settings.Save(m_strSettingsPath))
+        return;
+    AppMessageBox(this,
+                  QStringLiteral("Les réglages n'ont pas pu être enregistrés dans <%1>.\n"
+                                 "Le fichier précédent est conservé.")
+                      .arg(m_strSettingsPath),
+                  QStringLiteral("Erreur"), BoxIcon::Error);
 }
 
 void CMainDlg::accept()

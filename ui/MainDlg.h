@@ -68,6 +68,8 @@ public:
     void OnTitleSelect();
     void OnCategoryChange();
     void OnPreferences();
+    // Writes the settings file; a failure shows one error box.
+    void SaveSettings();
     void OnMail();
     void OnClipboard();
     void OnToggleFavourite();
