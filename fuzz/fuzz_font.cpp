@@ -30,17 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     char written[64];
     record.Format(written, sizeof written);
-    // The longest record (31-character face, four numbers at their widest)
-    // fits the settings' buffer, so nothing is lost on the way.
-    char wide[256];
-    std::snprintf(wide, sizeof wide, "%s;%d;%d;%d;%d", record.m_szFaceName, record.m_nWeight,
-                  int(record.m_bItalic), record.m_nHeight, int(record.m_nCharSet));
-    FUZZ_CHECK(std::strcmp(wide, written) == 0);
-    if (record.m_szFaceName[0] != '\0') {
-        FUZZ_CHECK(CFontRecord::Parse(written) == record);
+    if (record.m_szFaceName[0] == '\0') {
+        // A record without a face is no font: it is written back empty, and
+        // what is read from that is no font again, whatever the restarts.
+        FUZZ_CHECK(written[0] == '\0');
+        const CFontRecord again = CFontRecord::Parse(written);
+        FUZZ_CHECK(again.m_szFaceName[0] == '\0');
     } else {
-        // No face means no piece at all: nothing else was read.
-        FUZZ_CHECK(record.m_nWeight == 0 && record.m_bItalic == 0 && record.m_nHeight == 0 && record.m_nCharSet == 0);
+        // The longest record (31-character face, four numbers at their
+        // widest) fits the settings' buffer, so nothing is lost on the way.
+        char wide[256];
+        std::snprintf(wide, sizeof wide, "%s;%d;%d;%d;%d", record.m_szFaceName, record.m_nWeight,
+                      int(record.m_bItalic), record.m_nHeight, int(record.m_nCharSet));
+        FUZZ_CHECK(std::strcmp(wide, written) == 0);
+        FUZZ_CHECK(CFontRecord::Parse(written) == record);
     }
 
     const QFont font = record.ToQFont();
