@@ -221,33 +221,22 @@ bool CSmtpSession::Quit()
 
 bool CSmtpSession::Command(SmtpStep step, const std::string& line, int expected, int alsoAccepted)
 {
-    std::string reply;
-    int status = 0;
-    try {
-        status = m_client->sendCommand(line, reply);
-    } catch (const Poco::TimeoutException&) {
-        FailSmtp(step, 0, std::string(), true);
-        QuitQuietly();
-        return false;
-    } catch (const Poco::Exception& e) {
-        FailSystem(step, ErrorCode(e, EIO), SystemText(ErrorCode(e, EIO)));
-        QuitQuietly();
-        return false;
-    }
-    if (status != expected && status != alsoAccepted) {
-        FailSmtp(step, status, reply, false);
-        QuitQuietly();
-        return false;
-    }
-    return true;
+    return Expect(step, expected, alsoAccepted, [&](std::string& reply) { return m_client->sendCommand(line, reply); });
 }
 
 bool CSmtpSession::AwaitReply(SmtpStep step, int expected, int alsoAccepted)
 {
+    return Expect(step, expected, alsoAccepted,
+                  [&](std::string& reply) { return m_client->socket().receiveStatusMessage(reply); });
+}
+
+bool CSmtpSession::Expect(SmtpStep step, int expected, int alsoAccepted,
+                          const std::function<int(std::string& reply)>& exchange)
+{
     std::string reply;
     int status = 0;
     try {
-        status = m_client->socket().receiveStatusMessage(reply);
+        status = exchange(reply);
     } catch (const Poco::TimeoutException&) {
         FailSmtp(step, 0, std::string(), true);
         QuitQuietly();

@@ -6,6 +6,7 @@
 #include "share/MailMessage.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,10 @@ private:
     class Client;
     bool Command(SmtpStep step, const std::string& line, int expected, int alsoAccepted = -1);
     bool AwaitReply(SmtpStep step, int expected, int alsoAccepted = -1);
+    // One exchange with the server (a command sent, or a reply awaited) and
+    // its reply checked; a failure is recorded and the session quits.
+    bool Expect(SmtpStep step, int expected, int alsoAccepted,
+                const std::function<int(std::string& reply)>& exchange);
     void FailSystem(SmtpStep step, int code, const QString& text);
     void FailSmtp(SmtpStep step, int status, const std::string& reply, bool timedOut);
     // After a failure while connected: one QUIT, its outcome ignored, then
