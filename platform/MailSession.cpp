@@ -7,7 +7,17 @@ std::unique_ptr<Share::CSmtpSession> RealSession(int replyTimeoutMs)
 {
     return std::make_unique<Share::CSmtpSession>(replyTimeoutMs);
 }
+std::string SystemStore()
+{
+    return std::string();
+}
 } // namespace
+
+MailTrustSeam& MailTrust()
+{
+    static MailTrustSeam seam(SystemStore);
+    return seam;
+}
 
 MailSessionSeam& MailSession()
 {

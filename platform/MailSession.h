@@ -7,6 +7,7 @@
 #include "share/SmtpSession.h"
 
 #include <memory>
+#include <string>
 
 namespace Platform {
 
@@ -14,5 +15,11 @@ namespace Platform {
 // `replyTimeoutMs` each; the real one speaks SMTP over Poco.
 using MailSessionSeam = Seam<std::unique_ptr<Share::CSmtpSession>(int replyTimeoutMs)>;
 MailSessionSeam& MailSession();
+
+// The certificate authorities a protected session trusts: a PEM file or a
+// folder of them. The real answer is empty, the system's store
+// (/etc/ssl/certs); tests trust a test authority of their own.
+using MailTrustSeam = Seam<std::string()>;
+MailTrustSeam& MailTrust();
 
 } // namespace Platform

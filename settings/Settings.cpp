@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "settings/ProfileFile.h"
+#include "base/Text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +20,10 @@ struct Key {
     const char* key;
     char* buffer;
     std::size_t size;
+    // The mail connection keys came later: an empty one is written only when
+    // the file has it already, so a file from before them, where they stand
+    // for the plain default, stays byte for byte what it was.
+    bool onlyWhenUsed = false;
 };
 
 std::vector<Key> Keys(CSettings& s)
@@ -32,6 +37,9 @@ std::vector<Key> Keys(CSettings& s)
         {"Email", "EmailSender", s.m_szEmailSender, sizeof s.m_szEmailSender},
         {"Email", "EmailLastRecipient", s.m_szEmailLastRecipient, sizeof s.m_szEmailLastRecipient},
         {"Email", "SmtpServer", s.m_szSmtpServer, sizeof s.m_szSmtpServer},
+        {"Email", "SmtpPort", s.m_szSmtpPort, sizeof s.m_szSmtpPort, true},
+        {"Email", "SmtpSecurity", s.m_szSmtpSecurity, sizeof s.m_szSmtpSecurity, true},
+        {"Email", "SmtpUser", s.m_szSmtpUser, sizeof s.m_szSmtpUser, true},
     };
 }
 
@@ -62,8 +70,17 @@ bool CSettings::Save(const QString& path)
     if (m_pViewFont)
         m_pViewFont->Format(font, sizeof font);
     std::vector<Profile::Entry> entries;
-    for (const Key& key : Keys(*this))
+    for (const Key& key : Keys(*this)) {
+        if (key.onlyWhenUsed && key.buffer[0] == '\0') {
+            // No value can be a lone control character: this one tells a
+            // missing key.
+            char present[2];
+            Profile::ReadString(key.section, key.key, "\x01", present, sizeof present, path);
+            if (present[0] == '\x01')
+                continue;
+        }
         entries.push_back({key.section, key.key, key.buffer ? key.buffer : font});
+    }
     return Profile::WriteStrings(entries.data(), entries.size(), path);
 }
 
@@ -73,6 +90,9 @@ void CSettings::ResetPreferences()
     m_szSmtpServer[0] = '\0';
     m_szEmailSender[0] = '\0';
     m_szEmailLastRecipient[0] = '\0';
+    m_szSmtpPort[0] = '\0';
+    m_szSmtpSecurity[0] = '\0';
+    m_szSmtpUser[0] = '\0';
     SetViewFont(nullptr);
 }
 
@@ -80,6 +100,61 @@ void CSettings::SetViewFont(std::unique_ptr<CFontRecord> font)
 {
     m_pViewFont = std::move(font);
 }
+
+namespace MailConnection {
+
+unsigned short TypicalPort(MailSecurity security)
+{
+    switch (security) {
+    case MailSecurity::StartTls: return 587;
+    case MailSecurity::Tls: return 465;
+    case MailSecurity::None: break;
+    }
+    return kDefaultPort;
+}
+
+unsigned short Port(const CSettings& settings)
+{
+    // Digits only, blanks around them allowed (the reader trims them): a
+    // sign, a fraction or a trailing word is not a port.
+    const QByteArray text = QByteArray(settings.m_szSmtpPort).trimmed();
+    if (text.isEmpty() || text.size() > 5)
+        return 0;
+    unsigned value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + unsigned(c - '0');
+    }
+    return value >= 1 && value <= 65535 ? static_cast<unsigned short>(value) : 0;
+}
+
+MailSecurity Security(const CSettings& settings)
+{
+    const QByteArray word = QByteArray(settings.m_szSmtpSecurity).trimmed().toUpper();
+    if (word == "STARTTLS")
+        return MailSecurity::StartTls;
+    if (word == "TLS")
+        return MailSecurity::Tls;
+    return MailSecurity::None;
+}
+
+const char* SecurityWord(MailSecurity security)
+{
+    switch (security) {
+    case MailSecurity::StartTls: return "STARTTLS";
+    case MailSecurity::Tls: return "TLS";
+    case MailSecurity::None: break;
+    }
+    return "none";
+}
+
+QString Account(const char* user, const char* server)
+{
+    return Text::FromCp1252(user ? user : "") + QLatin1Char('@') + Text::FromCp1252(server ? server : "");
+}
+
+} // namespace MailConnection
 
 namespace SettingsFile {
 

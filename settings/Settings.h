@@ -19,8 +19,10 @@ public:
     // the file could not be written (the old file is then left whole); telling
     // the user is the caller's part.
     bool Save(const QString& path);
-    // Empties the mail identity and drops the view font; the theme, the last
-    // search and the favourites stay.
+    // Empties the mail identity and connection (server, port, security, user
+    // name) and drops the view font; the theme, the last search and the
+    // favourites stay. The stored password is the caller's to delete: it
+    // lives in the desktop's keyring, never in this record.
     void ResetPreferences();
 
     // Replaces the view font (none when null).
@@ -34,7 +36,34 @@ public:
     char m_szLastSearch[32] = {};
     std::unique_ptr<CFontRecord> m_pViewFont;
     char m_szPrefered[5000] = {};
+    // The mail connection. Empty values are the plain default: port 25, no
+    // encryption, no login (HELO), as a file written before these keys sends.
+    char m_szSmtpPort[8] = {};
+    char m_szSmtpSecurity[16] = {};
+    char m_szSmtpUser[64] = {};
 };
+
+// How the connection to the mail server is protected.
+enum class MailSecurity { None, StartTls, Tls };
+
+namespace MailConnection {
+
+// The default port, used when no valid port is set.
+constexpr unsigned short kDefaultPort = 25;
+// The port each security choice usually goes with: 25, 587, 465.
+unsigned short TypicalPort(MailSecurity security);
+// The port of the record: a number from 1 to 65535, or 0 when the value is
+// empty or not such a number (the caller then uses its default).
+unsigned short Port(const CSettings& settings);
+// The security of the record: "STARTTLS" and "TLS" in any letter case; any
+// other value is none.
+MailSecurity Security(const CSettings& settings);
+// The word the file keeps for a security choice: "none", "STARTTLS", "TLS".
+const char* SecurityWord(MailSecurity security);
+// The keyring account of the password: "user@server".
+QString Account(const char* user, const char* server);
+
+} // namespace MailConnection
 
 namespace SettingsFile {
 

@@ -9,6 +9,19 @@
 #include <Poco/Net/SocketAddress.h>
 #include <Poco/Net/SocketStream.h>
 #include <Poco/Net/StreamSocket.h>
+#include <Poco/Delegate.h>
+#include <Poco/Net/Context.h>
+#include <Poco/Net/NetSSL.h>
+#include <Poco/Net/SSLException.h>
+#include <Poco/Net/SSLManager.h>
+#include <Poco/Net/SecureStreamSocket.h>
+#include <Poco/Net/VerificationErrorArgs.h>
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
+
+#include <QByteArray>
+#include <cctype>
 
 #include <cerrno>
 #include <cstring>
@@ -47,7 +60,93 @@ int ErrorCode(const Poco::Exception& e, int otherwise)
     return e.code() > 0 ? e.code() : otherwise;
 }
 
+std::string LocalHostName()
+{
+    try {
+        return Poco::Net::DNS::hostName();
+    } catch (const Poco::Exception&) {
+        return "localhost";
+    }
+}
+
 } // namespace
+
+QString CertificateReason(int verifyError, const std::string& server)
+{
+    const QString name = QString::fromStdString(server);
+    switch (verifyError) {
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+        return QStringLiteral("le certificat du serveur vient d'une autorité de certification inconnue");
+    case X509_V_ERR_HOSTNAME_MISMATCH:
+    case X509_V_ERR_IP_ADDRESS_MISMATCH:
+        return QStringLiteral("le certificat du serveur est établi pour un autre nom que « %1 »").arg(name);
+    case X509_V_ERR_CERT_HAS_EXPIRED:
+        return QStringLiteral("le certificat du serveur a expiré");
+    case X509_V_ERR_CERT_NOT_YET_VALID:
+        return QStringLiteral("le certificat du serveur n'est pas encore valable");
+    case X509_V_ERR_CERT_REVOKED:
+        return QStringLiteral("le certificat du serveur a été révoqué");
+    case X509_V_ERR_CERT_SIGNATURE_FAILURE:
+        return QStringLiteral("la signature du certificat du serveur est fausse");
+    default:
+        return QStringLiteral("le certificat du serveur n'a pas pu être vérifié (%1)")
+            .arg(QString::fromLatin1(X509_verify_cert_error_string(verifyError)));
+    }
+}
+
+std::vector<std::string> EhloExtensions(const std::string& reply)
+{
+    // Poco joins the lines of a reply with LF; each begins with "250-" or
+    // "250 ". The first line greets; the others name one extension each.
+    std::vector<std::string> extensions;
+    std::size_t start = 0;
+    bool first = true;
+    while (start <= reply.size()) {
+        std::size_t end = reply.find('\n', start);
+        if (end == std::string::npos)
+            end = reply.size();
+        std::string line = reply.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (!first && line.size() > 4) {
+            std::string extension = line.substr(4);
+            for (char& c : extension)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
+            // The old form "AUTH=PLAIN LOGIN" means the same.
+            if (extension.rfind("AUTH=", 0) == 0)
+                extension[4] = ' ';
+            extensions.push_back(extension);
+        }
+        first = false;
+        start = end + 1;
+    }
+    return extensions;
+}
+
+std::string ChooseAuth(const std::vector<std::string>& extensions)
+{
+    bool plain = false;
+    bool login = false;
+    for (const std::string& extension : extensions) {
+        if (extension.rfind("AUTH ", 0) != 0)
+            continue;
+        std::size_t at = 5;
+        while (at < extension.size()) {
+            std::size_t end = extension.find(' ', at);
+            if (end == std::string::npos)
+                end = extension.size();
+            const std::string word = extension.substr(at, end - at);
+            plain = plain || word == "PLAIN";
+            login = login || word == "LOGIN";
+            at = end + 1;
+        }
+    }
+    return plain ? "PLAIN" : login ? "LOGIN" : std::string();
+}
 
 QString StepText(SmtpStep step)
 {
@@ -59,6 +158,10 @@ QString StepText(SmtpStep step)
     case SmtpStep::Data: return QStringLiteral("Le serveur SMTP a refusé l'envoi du message (DATA).");
     case SmtpStep::EndOfData: return QStringLiteral("Le serveur SMTP a refusé le message.");
     case SmtpStep::Quit: return QStringLiteral("Le serveur SMTP n'a pas clos la session (QUIT).");
+    case SmtpStep::Ehlo: return QStringLiteral("Le serveur SMTP a refusé la présentation (EHLO).");
+    case SmtpStep::StartTls: return QStringLiteral("Le serveur SMTP n'a pas accepté de chiffrer la connexion (STARTTLS).");
+    case SmtpStep::Secure: return QStringLiteral("Connexion chiffrée refusée");
+    case SmtpStep::Auth: return QStringLiteral("Le serveur SMTP a refusé l'identification (AUTH).");
     case SmtpStep::Check:
         return QStringLiteral("L'adresse de l'expéditeur, celle du destinataire et l'objet doivent "
                               "tenir chacun sur une seule ligne : le message n'a pas été envoyé.");
@@ -87,6 +190,14 @@ void CSmtpSession::FailSystem(SmtpStep step, int code, const QString& text)
     m_failure.description = text;
 }
 
+void CSmtpSession::FailRefused(SmtpStep step, const QString& text)
+{
+    m_failure = {};
+    m_failure.kind = SmtpFailure::Kind::Refused;
+    m_failure.step = step;
+    m_failure.description = text;
+}
+
 void CSmtpSession::FailSmtp(SmtpStep step, int status, const std::string& reply, bool timedOut)
 {
     m_failure = {};
@@ -104,9 +215,8 @@ void CSmtpSession::FailSmtp(SmtpStep step, int status, const std::string& reply,
     m_failure.description = text;
 }
 
-bool CSmtpSession::Connect(const char* server, unsigned short port)
+bool CSmtpSession::OpenSocket(const char* server, unsigned short port, Poco::Net::StreamSocket& socket)
 {
-    m_failure = {};
     // IPv4, the name resolved by the system so that its own text reports a
     // name it cannot find.
     addrinfo hints = {};
@@ -128,10 +238,7 @@ bool CSmtpSession::Connect(const char* server, unsigned short port)
 
     const Poco::Timespan timeout(Poco::Timespan::TimeDiff(m_replyTimeoutMs) * 1000);
     try {
-        Poco::Net::StreamSocket socket;
         socket.connect(Poco::Net::SocketAddress(host, port), timeout);
-        m_client = std::make_unique<Client>(socket);
-        m_client->setTimeout(timeout);
     } catch (const Poco::TimeoutException& e) {
         FailSystem(SmtpStep::Connect, ETIMEDOUT, SystemText(ErrorCode(e, ETIMEDOUT)));
         return false;
@@ -140,17 +247,193 @@ bool CSmtpSession::Connect(const char* server, unsigned short port)
         FailSystem(SmtpStep::Connect, code, code ? SystemText(code) : QString::fromStdString(e.displayText()));
         return false;
     }
+    return true;
+}
+
+bool CSmtpSession::Connect(const char* server, unsigned short port)
+{
+    m_failure = {};
+    Poco::Net::StreamSocket socket;
+    if (!OpenSocket(server, port, socket))
+        return false;
+    m_client = std::make_unique<Client>(socket);
+    m_client->setTimeout(Poco::Timespan(Poco::Timespan::TimeDiff(m_replyTimeoutMs) * 1000));
     m_connected = true;
 
     if (!AwaitReply(SmtpStep::Greeting, 220))
         return false;
-    std::string hostName;
-    try {
-        hostName = Poco::Net::DNS::hostName();
-    } catch (const Poco::Exception&) {
-        hostName = "localhost";
+    return Command(SmtpStep::Helo, "HELO " + LocalHostName(), 250);
+}
+
+bool CSmtpSession::Connect(const char* server, unsigned short port, const SmtpOptions& options)
+{
+    const bool login = !options.user.empty();
+    if (options.security == SmtpSecurity::None && !login)
+        return Connect(server, port);
+    m_failure = {};
+    // A password goes only through a protected channel: without one, nothing
+    // at all is sent.
+    if (options.security == SmtpSecurity::None) {
+        FailRefused(SmtpStep::Auth, QStringLiteral("Le mot de passe n'est jamais envoyé en clair : choisissez "
+                                                   "STARTTLS ou TLS dans les réglages avancés du mail.\n"
+                                                   "Le message n'a pas été envoyé."));
+        return false;
     }
-    return Command(SmtpStep::Helo, "HELO " + hostName, 250);
+    const std::string name = server ? server : "";
+    Poco::Net::StreamSocket socket;
+    if (!OpenSocket(server, port, socket))
+        return false;
+    const Poco::Timespan timeout(Poco::Timespan::TimeDiff(m_replyTimeoutMs) * 1000);
+    // The handshake waits no longer than a reply.
+    try {
+        socket.setReceiveTimeout(timeout);
+        socket.setSendTimeout(timeout);
+    } catch (const Poco::Exception&) {
+    }
+    if (options.security == SmtpSecurity::Tls) {
+        if (!Secure(name, options.trustedCertificates, true, &socket))
+            return false;
+    } else {
+        m_client = std::make_unique<Client>(socket);
+    }
+    m_client->setTimeout(timeout);
+    m_connected = true;
+
+    std::string capabilities;
+    if (!AwaitReply(SmtpStep::Greeting, 220) || !Ehlo(capabilities))
+        return false;
+    if (options.security == SmtpSecurity::StartTls) {
+        bool offered = false;
+        for (const std::string& extension : EhloExtensions(capabilities))
+            offered = offered || extension == "STARTTLS";
+        if (!offered) {
+            FailRefused(SmtpStep::StartTls,
+                        StepText(SmtpStep::StartTls) + QStringLiteral("\nRéponse du serveur : ")
+                            + QString::fromLatin1(capabilities.data(), int(capabilities.size())));
+            QuitQuietly();
+            return false;
+        }
+        if (!Command(SmtpStep::StartTls, "STARTTLS", 220))
+            return false;
+        if (!Secure(name, options.trustedCertificates, false, nullptr))
+            return false;
+        // What the server said before the channel was protected counts no
+        // more: its extensions are asked again inside.
+        if (!Ehlo(capabilities))
+            return false;
+    }
+    if (login && !Login(capabilities, options))
+        return false;
+    return true;
+}
+
+bool CSmtpSession::Ehlo(std::string& reply)
+{
+    reply.clear();
+    return Expect(SmtpStep::Ehlo, 250, -1, [&](std::string& answer) {
+        const int status = m_client->sendCommand("EHLO " + LocalHostName(), answer);
+        reply = answer;
+        return status;
+    });
+}
+
+bool CSmtpSession::Secure(const std::string& server, const std::string& trusted, bool fromFirstByte,
+                          Poco::Net::StreamSocket* plain)
+{
+    static const bool initialised = (Poco::Net::initializeSSL(), true);
+    (void)initialised;
+
+    // Records why the certificate check failed; the error stands (nothing
+    // ever accepts a certificate that failed).
+    struct Watch {
+        int error = 0;
+        void OnError(const void*, Poco::Net::VerificationErrorArgs& args)
+        {
+            if (error == 0)
+                error = args.errorNumber();
+            args.setIgnoreError(false);
+        }
+    } watch;
+    auto& manager = Poco::Net::SSLManager::instance();
+    manager.ClientVerificationError += Poco::delegate(&watch, &Watch::OnError);
+    QString failure;
+    try {
+        Poco::Net::Context::Params params;
+        params.verificationMode = Poco::Net::Context::VERIFY_STRICT;
+        params.verificationDepth = 9;
+        params.caLocation = trusted;
+        params.loadDefaultCAs = trusted.empty();
+        Poco::Net::Context::Ptr context = new Poco::Net::Context(Poco::Net::Context::TLS_CLIENT_USE, params);
+        context->requireMinimumProtocol(Poco::Net::Context::PROTO_TLSV1_2);
+        // OpenSSL checks the name during the handshake (RFC 6125 rules), so
+        // a wrong name fails there with its own reason; Poco's later check,
+        // which skips local hosts and asks the resolver, is not used.
+        context->enableExtendedCertificateVerification(false);
+        X509_VERIFY_PARAM* check = SSL_CTX_get0_param(context->sslContext());
+        X509_VERIFY_PARAM_set_hostflags(check, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+        Poco::Net::IPAddress address;
+        const bool byAddress = Poco::Net::IPAddress::tryParse(server, address);
+        if ((byAddress ? X509_VERIFY_PARAM_set1_ip_asc(check, server.c_str())
+                       : X509_VERIFY_PARAM_set1_host(check, server.c_str(), server.size()))
+            != 1)
+            throw Poco::Net::SSLException("certificate name");
+        if (fromFirstByte) {
+            const Poco::Net::SecureStreamSocket secure =
+                Poco::Net::SecureStreamSocket::attach(*plain, server, context);
+            m_client = std::make_unique<Client>(secure);
+        } else {
+            // Replacing the socket also drops whatever the server may have
+            // sent in clear after its 220: it cannot pass for a reply inside
+            // the protected channel.
+            m_client->socket() = Poco::Net::SecureStreamSocket::attach(m_client->socket(), server, context);
+        }
+    } catch (const Poco::Exception& e) {
+        failure = watch.error ? CertificateReason(watch.error, server)
+                              : QStringLiteral("la connexion chiffrée n'a pas pu être établie (%1)")
+                                    .arg(QString::fromStdString(e.displayText()));
+    }
+    manager.ClientVerificationError -= Poco::delegate(&watch, &Watch::OnError);
+    if (failure.isEmpty())
+        return true;
+
+    m_failure = {};
+    m_failure.kind = SmtpFailure::Kind::Secure;
+    m_failure.step = SmtpStep::Secure;
+    m_failure.code = watch.error;
+    m_failure.description = StepText(SmtpStep::Secure) + QStringLiteral(" : ") + failure
+        + QStringLiteral(".\nLe message n'a pas été envoyé.");
+    // The server awaits a handshake that failed: nothing more goes to it, not
+    // even a QUIT in clear.
+    m_connected = false;
+    if (plain) {
+        try {
+            plain->close();
+        } catch (const Poco::Exception&) {
+        }
+    }
+    CloseSocket();
+    return false;
+}
+
+bool CSmtpSession::Login(const std::string& ehloReply, const SmtpOptions& options)
+{
+    const std::string mechanism = ChooseAuth(EhloExtensions(ehloReply));
+    if (mechanism.empty()) {
+        FailRefused(SmtpStep::Auth,
+                    QStringLiteral("Le serveur SMTP ne propose pas d'identification (AUTH) : le mot de passe "
+                                   "n'a pas été envoyé, ni le message.\nRéponse du serveur : ")
+                        + QString::fromLatin1(ehloReply.data(), int(ehloReply.size())));
+        QuitQuietly();
+        return false;
+    }
+    const auto base64 = [](const std::string& text) {
+        return QByteArray::fromStdString(text).toBase64().toStdString();
+    };
+    if (mechanism == "PLAIN")
+        return Command(SmtpStep::Auth, "AUTH PLAIN " + base64(std::string(1, '\0') + options.user + '\0' + options.password),
+                       235);
+    return Command(SmtpStep::Auth, "AUTH LOGIN", 334) && Command(SmtpStep::Auth, base64(options.user), 334)
+        && Command(SmtpStep::Auth, base64(options.password), 235);
 }
 
 bool CSmtpSession::Send(const CMailMessage& message)

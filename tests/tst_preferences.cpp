@@ -279,12 +279,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p.dlg.get()));
         QCOMPARE(QApplication::focusWidget(), p.Item(IDC_CHOOSE_FONT));
         QStringList order;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(order, (QStringList{QStringLiteral("IDC_PSEUDO"), QStringLiteral("IDC_EMAIL"),
-                                     QStringLiteral("IDC_SMTP_SERVER"), QStringLiteral("IDC_RESET_PREFS"),
+                                     QStringLiteral("IDC_SMTP_SERVER"), QStringLiteral("IDC_MAIL_ADVANCED"),
+                                     QStringLiteral("IDC_RESET_PREFS"),
                                      QStringLiteral("IDOK"), QStringLiteral("IDCANCEL"),
                                      QStringLiteral("IDC_CHOOSE_FONT")}));
         // A focused button takes Enter; elsewhere Enter means "&Appliquer".

@@ -75,3 +75,13 @@ constexpr int IDC_MAIL_SENDER = 1028;
 constexpr int IDC_MAIL_SUBJECT = 1029;
 constexpr int IDC_MAIL_RECIPIENT = 1030;
 constexpr int IDC_MAIL_JOKE_TITLE = 1031;
+
+// The Preferences dialog's button to the mail connection, and that dialog
+// ("Réglages avancés du mail") with its controls.
+constexpr int IDC_MAIL_ADVANCED = 1034;
+constexpr int IDD_MAIL_ADVANCED = 158;
+constexpr int IDC_SMTP_PORT = 1040;
+constexpr int IDC_SMTP_SECURITY = 1041;
+constexpr int IDC_SMTP_USER = 1042;
+constexpr int IDC_SMTP_PASSWORD = 1043;
+constexpr int IDC_KEYRING_STATUS = 1044;

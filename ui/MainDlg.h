@@ -25,6 +25,9 @@ class QTextEdit;
 class CButtonST;
 class CSortedComboBox;
 class CSortedListBox;
+namespace Share {
+struct SmtpOptions;
+}
 
 class CMainDlg : public QDialog, public CJokeStore {
     Q_OBJECT
@@ -166,7 +169,8 @@ public:
     QFont m_titleFont;
     QTextCharFormat m_cfBase;
     CSettings m_settings;
-    // The SMTP server's port: 25; tests point it at servers of their own.
+    // The SMTP server's port when the settings name none and ask for no
+    // encryption: 25; tests point it at servers of their own.
     unsigned short m_nSmtpPort = 25;
     // The settings file, chosen once at start.
     QString m_strSettingsPath;
@@ -207,7 +211,12 @@ private:
     int RunListing(int request);
     void MarkSearchText();
     void ShowDatabaseStatus();
+    // Sends the joke on show; false with the error's text on failure, true
+    // once sent (the confirmation shown) or when the user gave up at the
+    // password question.
     bool SendJoke(const char* subject, QString& error);
+    bool SendJokeThrough(const char* subject, unsigned short port, const Share::SmtpOptions& options,
+                         QString& error);
     void ApplyControlColours();
 
     void SetupKeyboard();

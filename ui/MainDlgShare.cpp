@@ -2,7 +2,11 @@
 // copied to the clipboard.
 #include "ui/MainDlg.h"
 
+#include "base/Text.h"
 #include "platform/Clipboard.h"
+#include "platform/Keyring.h"
+#include "platform/PasswordPrompt.h"
+#include "settings/Settings.h"
 #include "platform/MailSession.h"
 #include "platform/MessageBox.h"
 #include "share/ClipboardText.h"
@@ -10,6 +14,7 @@
 #include "share/SmtpSession.h"
 #include "ui/MailDlg.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -37,13 +42,45 @@ void CMainDlg::OnMail()
 
 bool CMainDlg::SendJoke(const char* subject, QString& error)
 {
+    // How to reach the server. A file without the connection keys gives the
+    // plain default: HELO on m_nSmtpPort (25), no encryption, no login.
+    Share::SmtpOptions options;
+    const MailSecurity security = MailConnection::Security(m_settings);
+    options.security = security == MailSecurity::StartTls ? Share::SmtpSecurity::StartTls
+        : security == MailSecurity::Tls                   ? Share::SmtpSecurity::Tls
+                                                          : Share::SmtpSecurity::None;
+    unsigned short port = MailConnection::Port(m_settings);
+    if (port == 0)
+        port = security == MailSecurity::None ? m_nSmtpPort : MailConnection::TypicalPort(security);
+    if (security != MailSecurity::None)
+        options.trustedCertificates = Platform::MailTrust()();
+    if (m_settings.m_szSmtpUser[0] != '\0') {
+        // The password comes from the keyring, or is asked for this send
+        // only; it lives in memory until the session ends.
+        options.user = Text::FromCp1252(m_settings.m_szSmtpUser).toUtf8().toStdString();
+        const QString account = MailConnection::Account(m_settings.m_szSmtpUser, m_settings.m_szSmtpServer);
+        QString password;
+        if (Platform::Keyring()(Platform::KeyringOp::Read, account, password) != Platform::KeyringResult::Ok
+            && !Platform::PasswordPrompt()(this, account, password))
+            return true; // the user gave up: nothing sent, nothing to report
+        options.password = password.toUtf8().toStdString();
+        password.fill(QLatin1Char('\0'));
+    }
+    const bool sent = SendJokeThrough(subject, port, options, error);
+    std::fill(options.password.begin(), options.password.end(), '\0');
+    return sent;
+}
+
+bool CMainDlg::SendJokeThrough(const char* subject, unsigned short port, const Share::SmtpOptions& options,
+                               QString& error)
+{
     // The connection object, then the message object.
     const std::unique_ptr<Share::CSmtpSession> session =
         Platform::MailSession()(Share::CSmtpSession::kDefaultReplyTimeoutMs);
     Share::CMailMessage message;
 
     // The connection is opened before the message is built.
-    if (!session->Connect(m_settings.m_szSmtpServer, m_nSmtpPort)) {
+    if (!session->Connect(m_settings.m_szSmtpServer, port, options)) {
         error = session->Failure().description;
         return false;
     }

@@ -1,11 +1,13 @@
 #include "ui/PreferencesDlg.h"
 
 #include "platform/FontChooser.h"
+#include "platform/Keyring.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
 #include "base/Text.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
+#include "ui/MailAdvancedDlg.h"
 #include "ui/ThemeColours.h"
 
 #include <QGroupBox>
@@ -38,6 +40,9 @@ const Dialog::ControlTemplate kTemplate[] = {
     {0, nullptr, Kind::Static, "Serveur smtp", 53, 168, 42, 8, Style::Left},
     {IDC_SMTP_SERVER, "IDC_SMTP_SERVER", Kind::Edit, nullptr, 111, 165, 101, 14, 0},
     {0, nullptr, Kind::Static, "(ex: smtp.example.org)", 111, 182, 62, 8, Style::Left | Style::GrowToText},
+    // Port, encryption and login of the server, in a dialog of their own;
+    // under the labels, where the group box has room.
+    {IDC_MAIL_ADVANCED, "IDC_MAIL_ADVANCED", Kind::PushButton, "Avancé…", 39, 179, 56, 14, 0},
     {IDC_RESET_PREFS, "IDC_RESET_PREFS", Kind::PushButton, "&Raz préférences", 88, 204, 70, 14, 0},
     {IDOK, "IDOK", Kind::PushButton, "&Appliquer", 62, 241, 50, 14, Style::Default},
     {IDCANCEL, "IDCANCEL", Kind::PushButton, "Annuler", 134, 241, 50, 14, 0},
@@ -97,6 +102,8 @@ void CPreferencesDlg::ConnectHandlers()
 {
     connect(static_cast<QPushButton*>(GetDlgItem(IDC_CHOOSE_FONT)), &QPushButton::clicked, this,
             &CPreferencesDlg::OnChooseFont);
+    connect(static_cast<QPushButton*>(GetDlgItem(IDC_MAIL_ADVANCED)), &QPushButton::clicked, this,
+            &CPreferencesDlg::OnMailAdvanced);
     connect(static_cast<QPushButton*>(GetDlgItem(IDC_RESET_PREFS)), &QPushButton::clicked, this,
             &CPreferencesDlg::OnResetPreferences);
     connect(static_cast<QPushButton*>(GetDlgItem(IDOK)), &QPushButton::clicked, this, &QDialog::accept);
@@ -149,9 +156,26 @@ void CPreferencesDlg::OnResetPreferences()
                       QStringLiteral("Demande de confirmation"), BoxIcon::Warning, BoxButtons::YesNo)
         != BoxAnswer::Yes)
         return;
+    // The password of the login goes with it, from the keyring.
+    if (m_pSettings->m_szSmtpUser[0] != '\0') {
+        QString none;
+        Platform::Keyring()(Platform::KeyringOp::Delete,
+                            MailConnection::Account(m_pSettings->m_szSmtpUser, m_pSettings->m_szSmtpServer), none);
+    }
     m_pSettings->ResetPreferences();
     SetWorkingFont(CFontRecord::FromQFont(font()));
     FillEdits();
+}
+
+void CPreferencesDlg::OnMailAdvanced()
+{
+    // The server as shown here names the password's account.
+    char server[sizeof m_pSettings->m_szSmtpServer];
+    Text::SafeCopy(server, m_editSmtpServer->text());
+    CMailAdvancedDlg dlg(m_pSettings, QByteArray(server));
+    dlg.setParent(this, dlg.windowFlags()); // over this dialog while it runs
+    dlg.SetTheme(m_pTheme);
+    dlg.exec();
 }
 
 void CPreferencesDlg::accept()

@@ -30,7 +30,11 @@ public:
     bool OnInitDialog();
     // "&Choisir": the font chooser, started from the working font.
     void OnChooseFont();
-    // "&Raz préférences": asks, then empties the saved preferences at once.
+    // "Avancé…": the mail connection's port, security and login. Like the
+    // reset, it changes the record at once (the password only the keyring).
+    void OnMailAdvanced();
+    // "&Raz préférences": asks, then empties the saved preferences at once,
+    // and deletes the login's password from the keyring.
     void OnResetPreferences();
     // "&Appliquer": edits and a copy of the working font into the record.
     virtual void OnOK();
