@@ -112,6 +112,53 @@ ShortMailWaits::ShortMailWaits(int waitMs)
 {
 }
 
+FakeKeyring::FakeKeyring(bool service)
+    : service(service)
+    , m_fake(Platform::Keyring(), [this](Platform::KeyringOp op, const QString& account, QString& secret) {
+        calls.append({op, account});
+        if (!this->service)
+            return Platform::KeyringResult::NoService;
+        const auto found = kept.find(account);
+        switch (op) {
+        case Platform::KeyringOp::Read:
+            if (found == kept.end())
+                return Platform::KeyringResult::NotFound;
+            secret = found->second;
+            return Platform::KeyringResult::Ok;
+        case Platform::KeyringOp::Write:
+            kept[account] = secret;
+            return Platform::KeyringResult::Ok;
+        case Platform::KeyringOp::Delete:
+            if (found == kept.end())
+                return Platform::KeyringResult::NotFound;
+            kept.erase(found);
+            return Platform::KeyringResult::Ok;
+        }
+        return Platform::KeyringResult::Failed;
+    })
+{
+}
+
+int FakeKeyring::Count(Platform::KeyringOp op) const
+{
+    int n = 0;
+    for (const Call& call : calls)
+        n += call.op == op ? 1 : 0;
+    return n;
+}
+
+FakePasswordPrompt::FakePasswordPrompt(std::optional<QString> answer)
+    : answer(std::move(answer))
+    , m_fake(Platform::PasswordPrompt(), [this](QWidget*, const QString& account, QString& password) {
+        accounts << account;
+        if (!this->answer)
+            return false;
+        password = *this->answer;
+        return true;
+    })
+{
+}
+
 FakeSystemMove::FakeSystemMove(bool result)
     : result(result)
     , m_fake(Platform::SystemMove(), [this](QWidget* window) {

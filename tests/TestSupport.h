@@ -3,6 +3,8 @@
 
 #include "platform/Clipboard.h"
 #include "platform/FontChooser.h"
+#include "platform/Keyring.h"
+#include "platform/PasswordPrompt.h"
 #include "platform/MailSession.h"
 #include "platform/MessageBox.h"
 #include "platform/UrlOpener.h"
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -111,6 +114,37 @@ public:
 private:
     int m_waitMs;
     ScopedFake<Platform::MailSessionSeam> m_fake;
+};
+
+// A keyring in memory in place of the desktop's: keeps passwords by
+// account, records every operation, and can play a desktop without a
+// keyring (`service` false: every operation answers NoService).
+class FakeKeyring {
+public:
+    explicit FakeKeyring(bool service = true);
+    bool service;
+    std::map<QString, QString> kept; // account -> password
+    struct Call {
+        Platform::KeyringOp op;
+        QString account;
+    };
+    QList<Call> calls;
+    int Count(Platform::KeyringOp op) const;
+
+private:
+    ScopedFake<Platform::KeyringSeam> m_fake;
+};
+
+// Answers the password question without a window: records the account
+// asked for, and gives `answer` (or cancels when there is none).
+class FakePasswordPrompt {
+public:
+    explicit FakePasswordPrompt(std::optional<QString> answer);
+    std::optional<QString> answer;
+    QStringList accounts;
+
+private:
+    ScopedFake<Platform::PasswordPromptSeam> m_fake;
 };
 
 // The test's scripted SMTP server (tests/smtp_scripted.py) in one of its
