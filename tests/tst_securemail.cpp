@@ -10,6 +10,7 @@
 #include "settings/ProfileFile.h"
 #include "settings/Settings.h"
 #include "share/SmtpSession.h"
+#include "themes/Theme.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
 #include "ui/MailAdvancedDlg.h"
@@ -609,6 +610,8 @@ void TestSecureMail::openedFromPreferencesAndReset()
     CSettings settings;
     Text::SafeCopy(settings.m_szSmtpServer, "smtp.example.org");
     CPreferencesDlg prefs(&settings);
+    CTheme theme;
+    prefs.SetTheme(&theme);
     prefs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&prefs));
     // The server as typed in Preferences names the account.
@@ -627,6 +630,7 @@ void TestSecureMail::openedFromPreferencesAndReset()
         auto* dlg = qobject_cast<CMailAdvancedDlg*>(modal);
         QVERIFY(dlg);
         QCOMPARE(dlg->parentWidget(), static_cast<QWidget*>(&prefs));
+        QCOMPARE(dlg->m_pTheme, &theme); // the same look as the dialog it came from
         dlg->m_editUser->setText(kUser);
         dlg->m_editPassword->setText(kPassword);
         QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton);
