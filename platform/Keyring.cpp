@@ -1,6 +1,10 @@
 #include "platform/Keyring.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QEventLoop>
+#include <QStringList>
 #include <qt6keychain/keychain.h>
 
 namespace Platform {
@@ -16,6 +20,28 @@ KeyringResult Result(const QKeychain::Job& job)
     case QKeychain::NotImplemented: return KeyringResult::NoService;
     default: return KeyringResult::Failed;
     }
+}
+
+// Whether the session has a keyring to talk to: the secret service (GNOME's
+// keyring, KeePassXC, ...) or KDE's wallet, running or startable on demand.
+// QtKeychain tells a missing one only as "other error", like any refusal, so
+// the program asks the session bus itself.
+bool ServiceReachable()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    const QStringList names = {QStringLiteral("org.freedesktop.secrets"), QStringLiteral("org.kde.kwalletd5"),
+                               QStringLiteral("org.kde.kwalletd6")};
+    for (const QString& name : names)
+        if (bus.interface()->isServiceRegistered(name))
+            return true;
+    const QDBusReply<QStringList> startable = bus.interface()->call(QStringLiteral("ListActivatableNames"));
+    if (startable.isValid())
+        for (const QString& name : names)
+            if (startable.value().contains(name))
+                return true;
+    return false;
 }
 
 // QtKeychain works asynchronously over D-Bus; the program has no background
@@ -34,6 +60,8 @@ KeyringResult Run(QKeychain::Job& job)
 
 KeyringResult RealKeyring(KeyringOp op, const QString& account, QString& secret)
 {
+    if (!ServiceReachable())
+        return KeyringResult::NoService;
     const QString service = QString::fromLatin1(kKeyringService);
     switch (op) {
     case KeyringOp::Read: {
