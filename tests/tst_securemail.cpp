@@ -307,6 +307,9 @@ private slots:
     void passwordAskedWithoutKeyring();
     void passwordQuestionCancelled();
     void plainOnChosenPort();
+    void oldOrSilentServers_data();
+    void oldOrSilentServers();
+    void realPasswordQuestion();
 };
 
 void TestSecureMail::initTestCase()
@@ -847,6 +850,78 @@ void TestSecureMail::plainOnChosenPort()
     QVERIFY(server.WaitFor(QStringLiteral("QUIT")));
     QCOMPARE(server.Events().front().value(QStringLiteral("event")).toString(), QStringLiteral("HELO"));
     QVERIFY(keyring.calls.isEmpty()); // no login, no keyring
+}
+
+void TestSecureMail::oldOrSilentServers_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("security");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QByteArrayList>("lines");
+    // A server that knows only HELO refuses EHLO: the session ends there.
+    QTest::newRow("no EHLO, STARTTLS") << QStringLiteral("good") << QStringLiteral("STARTTLS")
+                                       << Share::StepText(Share::SmtpStep::Ehlo)
+                                              + QStringLiteral("\nRéponse du serveur : 502 5.5.2 Command not recognized")
+                                       << QByteArrayList{"EHLO", "QUIT"};
+    // A server that never answers the handshake: the wait for its greeting
+    // ends it (the handshake goes on inside that wait).
+    QTest::newRow("silent, TLS") << QStringLiteral("silent") << QStringLiteral("TLS")
+                                 << Share::StepText(Share::SmtpStep::Greeting)
+                                        + QStringLiteral("\nPas de réponse du serveur en 0.6 secondes.")
+                                 << QByteArrayList{};
+}
+
+void TestSecureMail::oldOrSilentServers()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, security);
+    QFETCH(QString, box);
+    QFETCH(QByteArrayList, lines);
+    ScriptedSmtpServer server(mode);
+    QVERIFY(server.Started());
+    FakeKeyring keyring;
+    keyring.kept[Account()] = kPassword;
+    SecureWindow m(Ini(server.port, security), g_authority->File(QStringLiteral("ca.pem")));
+    ShortMailWaits waits(600);
+    const int descriptors = OpenDescriptors();
+    QVERIFY(m.Mail());
+    QCOMPARE(m.w.boxes.Captions(), QStringList{QStringLiteral("QuolibracLite")});
+    QVERIFY2(m.w.boxes.boxes.front().text.startsWith(box), qPrintable(m.w.boxes.boxes.front().text));
+    QCOMPARE(OpenDescriptors(), descriptors);
+    QVERIFY(server.WaitClosed(1));
+    QByteArrayList seen;
+    for (const QByteArray& line : server.Lines())
+        seen << line.split(' ').front().trimmed();
+    if (mode == QLatin1String("silent"))
+        QVERIFY(!server.Lines().join().contains("EHLO")); // only the handshake's bytes
+    else
+        QCOMPARE(seen, lines);
+    QVERIFY(!m.PasswordInFiles());
+}
+
+void TestSecureMail::realPasswordQuestion()
+{
+    // The question the program really asks, answered by typing.
+    QWidget owner;
+    owner.show();
+    ModalDriver driver([](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(edit, QStringLiteral("Mot-de-passe+42"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QString password;
+    QVERIFY(Platform::PasswordPrompt()(&owner, Account(), password));
+    QVERIFY(driver.ran);
+    QCOMPARE(driver.title, QStringLiteral("Mot de passe"));
+    QCOMPARE(password, QStringLiteral("Mot-de-passe+42"));
+    // Escape gives up.
+    ModalDriver escape([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    QString none;
+    QVERIFY(!Platform::PasswordPrompt()(&owner, Account(), none));
+    QVERIFY(escape.ran);
+    QCOMPARE(none, QString());
 }
 
 QTEST_MAIN(TestSecureMail)
