@@ -265,7 +265,8 @@ struct Advanced {
         if (!QTest::qWaitForWindowExposed(dlg.get()))
             qFatal("dialog not exposed");
         dlg->activateWindow();
-        QTest::qWaitFor([this] { return dlg->isActiveWindow(); }, 2000);
+        if (!QTest::qWaitFor([this] { return dlg->isActiveWindow(); }, 2000))
+            qWarning("the dialog is not the active window");
     }
     QLineEdit* Edit(int id) { return static_cast<QLineEdit*>(dlg->GetDlgItem(id)); }
     QComboBox* Security() { return static_cast<QComboBox*>(dlg->GetDlgItem(IDC_SMTP_SECURITY)); }
