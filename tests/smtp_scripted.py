@@ -9,7 +9,9 @@ each: a connection, each line received (commands and message lines, as
 sent), a closed connection. It ends by itself after LIFETIME_SECONDS.
 
 Modes: good (accepts everything), silent (never greets), refuse-helo,
-refuse-mail, refuse-rcpt, refuse-data, bad-quit (answers QUIT with 554).
+refuse-mail, refuse-rcpt, refuse-data, bad-quit (answers QUIT with 554),
+cut-helo (answers HELO with the first line of a continued reply, then closes
+the connection).
 """
 import json
 import signal
@@ -22,6 +24,9 @@ REPLIES = {
     "refuse-rcpt": ("RCPT", b"550 5.1.1 Recipient unknown\r\n"),
     "refuse-data": ("DATA", b"554 5.3.0 No data accepted today\r\n"),
     "bad-quit": ("QUIT", b"554 5.0.0 Not leaving like this\r\n"),
+}
+CUT = {
+    "cut-helo": ("HELO", b"250-scripted.example.org\r\n"),
 }
 NORMAL = {
     "HELO": b"250 scripted.example.org\r\n",
@@ -67,6 +72,10 @@ def main():
             if verb in ("MAIL", "RCPT") and b":" not in line:
                 conn.sendall(b"501 Syntax\r\n")
                 continue
+            cut = CUT.get(mode)
+            if cut and cut[0] == verb:
+                conn.sendall(cut[1])
+                break
             refused = REPLIES.get(mode)
             if refused and refused[0] == verb:
                 conn.sendall(refused[1])
