@@ -11,7 +11,7 @@ sent), a closed connection. It ends by itself after LIFETIME_SECONDS.
 Modes: good (accepts everything), silent (never greets), refuse-helo,
 refuse-mail, refuse-rcpt, refuse-data, bad-quit (answers QUIT with 554),
 cut-helo (answers HELO with the first line of a continued reply, then closes
-the connection).
+the connection), multiline (accepts everything, each reply on three lines).
 """
 import json
 import signal
@@ -37,6 +37,12 @@ NORMAL = {
 }
 
 
+def continued(reply):
+    """A one-line reply "NNN text" as three lines, the first two continued."""
+    code, text = reply[:3], reply[4:]
+    return code + b"-first line\r\n" + code + b"-second line\r\n" + code + b" " + text
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     lifetime = int(sys.argv[3]) if len(sys.argv) > 3 else 60
@@ -56,8 +62,12 @@ def main():
         conn, _ = listener.accept()
         log({"event": "connect"})
         reader = conn.makefile("rb")
+
+        def answer(reply):
+            conn.sendall(continued(reply) if mode == "multiline" else reply)
+
         if mode != "silent":
-            conn.sendall(b"220 scripted.example.org ESMTP\r\n")
+            answer(b"220 scripted.example.org ESMTP\r\n")
         in_data = False
         for line in reader:
             log({"event": "line", "data": line.decode("latin-1")})
@@ -66,7 +76,7 @@ def main():
             if in_data:
                 if line == b".\r\n":
                     in_data = False
-                    conn.sendall(b"250 2.0.0 Queued\r\n")
+                    answer(b"250 2.0.0 Queued\r\n")
                 continue
             verb = line.split(b" ", 1)[0].split(b":", 1)[0].strip().upper().decode("latin-1")
             if verb in ("MAIL", "RCPT") and b":" not in line:
@@ -80,7 +90,7 @@ def main():
             if refused and refused[0] == verb:
                 conn.sendall(refused[1])
             elif verb in NORMAL:
-                conn.sendall(NORMAL[verb])
+                answer(NORMAL[verb])
                 if verb == "DATA":
                     in_data = True
             else:
