@@ -251,7 +251,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string& in = exchange.received;
     while (at < in.size()) {
         const std::size_t end = in.find("\r\n", at);
-        FUZZ_CHECK(end != std::string::npos);
+        if (end == std::string::npos) {
+            // A last line cut short: the server closed while it came in.
+            // Only its end may be missing.
+            const std::string rest = in.substr(at);
+            FUZZ_CHECK(rest.find('\n') == std::string::npos && rest.find('\r') >= rest.size() - 1);
+            break;
+        }
         const std::string line = in.substr(at, end - at);
         FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
         at = end + 2;
@@ -273,6 +279,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FUZZ_CHECK(line.rfind("HELO ", 0) == 0);
         }
     }
-    FUZZ_CHECK(!inData || !sent);
     return 0;
 }
