@@ -69,6 +69,56 @@ std::string LocalHostName()
     }
 }
 
+// The code of a reply line: its first three characters when they are digits, else 0.
+int ReplyCode(const std::string& line)
+{
+    if (line.size() < 3)
+        return 0;
+    int code = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (line[i] < '0' || line[i] > '9')
+            return 0;
+        code = code * 10 + (line[i] - '0');
+    }
+    return code;
+}
+
+// One reply of the server, its lines joined by LF, and its code: a line
+// "NNN-..." goes on, the next line with a code and no "-" ends the reply
+// with that code; a first line without a code is a reply of its own (code 0).
+// Read line by line rather than with Poco's receiveStatusMessage, which,
+// when the server closes the connection in the middle of a continued reply,
+// goes on reading the closed socket for ever: here the end of the connection
+// ends the reply, with code 0.
+int ReceiveReply(Poco::Net::DialogSocket& socket, std::string& reply)
+{
+    reply.clear();
+    for (bool first = true;; first = false) {
+        std::string line;
+        const bool more = socket.receiveMessage(line);
+        if (!more && line.empty())
+            return 0; // the connection ended before this line
+        if (!first)
+            reply += '\n';
+        reply += line;
+        const int code = ReplyCode(line);
+        const bool goesOn = code != 0 && line.size() > 3 && line[3] == '-';
+        if (first && code == 0)
+            return 0;
+        if (code != 0 && !goesOn)
+            return code;
+        if (!more)
+            return 0;
+    }
+}
+
+// A command line (CR LF added) and the reply to it.
+int SendCommand(Poco::Net::DialogSocket& socket, const std::string& line, std::string& reply)
+{
+    socket.sendMessage(line);
+    return ReceiveReply(socket, reply);
+}
+
 } // namespace
 
 QString CertificateReason(int verifyError, const std::string& server)
@@ -331,7 +381,7 @@ bool CSmtpSession::Ehlo(std::string& reply)
 {
     reply.clear();
     return Expect(SmtpStep::Ehlo, 250, -1, [&](std::string& answer) {
-        const int status = m_client->sendCommand("EHLO " + LocalHostName(), answer);
+        const int status = SendCommand(m_client->socket(), "EHLO " + LocalHostName(), answer);
         reply = answer;
         return status;
     });
@@ -483,7 +533,7 @@ bool CSmtpSession::Quit()
     int status = 0;
     bool timedOut = false;
     try {
-        status = m_client->sendCommand("QUIT", reply);
+        status = SendCommand(m_client->socket(), "QUIT", reply);
     } catch (const Poco::TimeoutException&) {
         timedOut = true;
     } catch (const Poco::Exception& e) {
@@ -504,13 +554,13 @@ bool CSmtpSession::Quit()
 
 bool CSmtpSession::Command(SmtpStep step, const std::string& line, int expected, int alsoAccepted)
 {
-    return Expect(step, expected, alsoAccepted, [&](std::string& reply) { return m_client->sendCommand(line, reply); });
+    return Expect(step, expected, alsoAccepted, [&](std::string& reply) { return SendCommand(m_client->socket(), line, reply); });
 }
 
 bool CSmtpSession::AwaitReply(SmtpStep step, int expected, int alsoAccepted)
 {
     return Expect(step, expected, alsoAccepted,
-                  [&](std::string& reply) { return m_client->socket().receiveStatusMessage(reply); });
+                  [&](std::string& reply) { return ReceiveReply(m_client->socket(), reply); });
 }
 
 bool CSmtpSession::Expect(SmtpStep step, int expected, int alsoAccepted,
@@ -543,7 +593,7 @@ void CSmtpSession::QuitQuietly()
         m_connected = false;
         try {
             std::string reply;
-            m_client->sendCommand("QUIT", reply);
+            SendCommand(m_client->socket(), "QUIT", reply);
         } catch (const Poco::Exception&) {
             // The outcome of this QUIT changes nothing: the failure before it
             // is the one reported.

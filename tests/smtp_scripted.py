@@ -9,7 +9,9 @@ each: a connection, each line received (commands and message lines, as
 sent), a closed connection. It ends by itself after LIFETIME_SECONDS.
 
 Modes: good (accepts everything), silent (never greets), refuse-helo,
-refuse-mail, refuse-rcpt, refuse-data, bad-quit (answers QUIT with 554).
+refuse-mail, refuse-rcpt, refuse-data, bad-quit (answers QUIT with 554),
+cut-helo (answers HELO with the first line of a continued reply, then closes
+the connection), multiline (accepts everything, each reply on three lines).
 """
 import json
 import signal
@@ -23,6 +25,9 @@ REPLIES = {
     "refuse-data": ("DATA", b"554 5.3.0 No data accepted today\r\n"),
     "bad-quit": ("QUIT", b"554 5.0.0 Not leaving like this\r\n"),
 }
+CUT = {
+    "cut-helo": ("HELO", b"250-scripted.example.org\r\n"),
+}
 NORMAL = {
     "HELO": b"250 scripted.example.org\r\n",
     "MAIL": b"250 2.1.0 Ok\r\n",
@@ -30,6 +35,12 @@ NORMAL = {
     "DATA": b"354 End data with <CR><LF>.<CR><LF>\r\n",
     "QUIT": b"221 2.0.0 Bye\r\n",
 }
+
+
+def continued(reply):
+    """A one-line reply "NNN text" as three lines, the first two continued."""
+    code, text = reply[:3], reply[4:]
+    return code + b"-first line\r\n" + code + b"-second line\r\n" + code + b" " + text
 
 
 def main():
@@ -51,8 +62,12 @@ def main():
         conn, _ = listener.accept()
         log({"event": "connect"})
         reader = conn.makefile("rb")
+
+        def answer(reply):
+            conn.sendall(continued(reply) if mode == "multiline" else reply)
+
         if mode != "silent":
-            conn.sendall(b"220 scripted.example.org ESMTP\r\n")
+            answer(b"220 scripted.example.org ESMTP\r\n")
         in_data = False
         for line in reader:
             log({"event": "line", "data": line.decode("latin-1")})
@@ -61,17 +76,21 @@ def main():
             if in_data:
                 if line == b".\r\n":
                     in_data = False
-                    conn.sendall(b"250 2.0.0 Queued\r\n")
+                    answer(b"250 2.0.0 Queued\r\n")
                 continue
             verb = line.split(b" ", 1)[0].split(b":", 1)[0].strip().upper().decode("latin-1")
             if verb in ("MAIL", "RCPT") and b":" not in line:
                 conn.sendall(b"501 Syntax\r\n")
                 continue
+            cut = CUT.get(mode)
+            if cut and cut[0] == verb:
+                conn.sendall(cut[1])
+                break
             refused = REPLIES.get(mode)
             if refused and refused[0] == verb:
                 conn.sendall(refused[1])
             elif verb in NORMAL:
-                conn.sendall(NORMAL[verb])
+                answer(NORMAL[verb])
                 if verb == "DATA":
                     in_data = True
             else:

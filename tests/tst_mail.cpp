@@ -607,6 +607,10 @@ void TestMail::faultyServers_data()
                                   << QStringLiteral("554 5.3.0 No data accepted today") << upTo(4, {"QUIT"});
     QTest::newRow("QUIT not 221") << QStringLiteral("bad-quit") << int(Share::SmtpStep::Quit)
                                   << QStringLiteral("554 5.0.0 Not leaving like this") << upTo(4, {".", "QUIT"});
+    // The connection closed in the middle of a continued reply ends the
+    // reply there, a failure, rather than a wait that never ends.
+    QTest::newRow("HELO reply cut by a close") << QStringLiteral("cut-helo") << int(Share::SmtpStep::Helo)
+                                               << QStringLiteral("250-scripted.example.org") << upTo(1, {});
 }
 
 void TestMail::faultyServers()

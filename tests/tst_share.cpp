@@ -68,6 +68,8 @@ private slots:
     void clipboardBound();
     void sessionRefusesLineBreaks_data();
     void sessionRefusesLineBreaks();
+    void sessionReadsReplies_data();
+    void sessionReadsReplies();
 };
 
 void TestShare::parseAddress_data()
@@ -340,6 +342,47 @@ void TestShare::sessionRefusesLineBreaks()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith("HELO "));
     QCOMPARE(lines[1], QByteArray("QUIT\r\n"));
+}
+
+void TestShare::sessionReadsReplies_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("one line each") << QStringLiteral("good");
+    // "NNN-" lines go on; the reply ends with the line "NNN text".
+    QTest::newRow("three lines each") << QStringLiteral("multiline");
+}
+
+void TestShare::sessionReadsReplies()
+{
+    QFETCH(QString, mode);
+    ScriptedSmtpServer server(mode);
+    QVERIFY(server.Started());
+    {
+        Share::CSmtpSession session(5000);
+        QVERIFY(session.Connect("127.0.0.1", server.port));
+        Share::CMailMessage message;
+        message.SetSender({"", "zoe@example.org"});
+        message.AddRecipient({"", "ami@example.org"});
+        message.SetSubject("s");
+        message.SetContent("corps\n");
+        QVERIFY(session.Send(message));
+        QVERIFY(session.Quit());
+        QCOMPARE(int(session.Failure().kind), int(Share::SmtpFailure::Kind::None));
+    }
+    QVERIFY(server.WaitClosed(1));
+    // Each reply read whole: every command went out after the reply before it
+    // was taken, none twice, and the session ended with its QUIT.
+    QByteArrayList commands;
+    bool inData = false;
+    for (const QByteArray& line : server.Lines()) {
+        if (!inData)
+            commands << line.left(line.indexOf(' ') > 0 ? line.indexOf(' ') : line.size()).trimmed();
+        if (line == "DATA\r\n")
+            inData = true;
+        else if (line == ".\r\n")
+            inData = false;
+    }
+    QCOMPARE(commands, (QByteArrayList{"HELO", "MAIL", "RCPT", "DATA", "QUIT"}));
 }
 
 QTEST_GUILESS_MAIN(TestShare)

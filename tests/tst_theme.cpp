@@ -264,6 +264,13 @@ private slots:
         QTest::newRow("SVG") << "fond.svg" << kSvg << QSize(8, 4) << QColor(Qt::green);
         // The content decides, not the name.
         QTest::newRow("PNG named .bmp") << "fond.bmp" << Encoded(Checker(), "PNG") << QSize(2, 2) << QColor(Qt::red);
+        // A BMP cut short (1027 x 3, 24 bits, only 8 pixels of the bottom
+        // row there): the rows never read are black, not what memory held.
+        QTest::newRow("BMP cut short") << "fond.bmp"
+                                       << QByteArray::fromHex("424d4e0000000000000036000000280000000304000003000000"
+                                                              "010018000000000018008900130bffec000000ff000000000000"
+                                                              "000000")
+                                       << QSize(1027, 3) << QColor(Qt::black);
     }
     void pictures()
     {
@@ -277,6 +284,8 @@ private slots:
         const QImage picture = CTheme::LoadPicture(QStringLiteral("images/") + name);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), size);
+        // The same picture at every load.
+        QVERIFY(CTheme::LoadPicture(QStringLiteral("images/") + name) == picture);
         if (topLeft.isValid())
             QCOMPARE(picture.pixelColor(0, 0).rgb(), topLeft.rgb());
 

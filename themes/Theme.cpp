@@ -3,10 +3,12 @@
 #include "base/Text.h"
 #include "settings/ProfileFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
 
@@ -111,10 +113,32 @@ QImage CTheme::LoadPicture(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
-    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(file.readAll());
     file.close();
+    buffer.open(QIODevice::ReadOnly);
     // The format comes from the content, whatever the file's name says.
-    return QImage::fromData(bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // A reader may stop at the end of a file cut short and keep the picture
+    // (the BMP one does), leaving what it did not read as the memory held
+    // before: the picture is made black first, so that the missing part is
+    // black, the same at every load. Only within the reader's own limit: a
+    // larger picture is the reader's to refuse.
+    QImage picture;
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    if (size.isValid() && !size.isEmpty() && format != QImage::Format_Invalid) {
+        const qint64 bytes = qint64(size.width()) * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        if (limit <= 0 || bytes <= limit) {
+            picture = QImage(size, format);
+            picture.fill(0);
+        }
+    }
+    if (!reader.read(&picture))
+        return QImage();
+    return picture;
 }
 
 namespace Theme {
