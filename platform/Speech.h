@@ -1,6 +1,7 @@
 // The speech engine behind the seam: Qt TextToSpeech (with Debian's
-// speech-dispatcher plugin and its espeak-ng voices), made when the window
-// first needs it. Tests put an engine of their own in its place.
+// speech-dispatcher plugin and its espeak-ng voices) on a thread of its own,
+// made when the window first needs it. Tests put an engine of their own in
+// its place.
 #pragma once
 
 #include "platform/Seam.h"

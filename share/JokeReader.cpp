@@ -6,6 +6,8 @@ CJokeReader::CJokeReader(std::unique_ptr<SpeechEngine> engine)
     : m_engine(std::move(engine))
 {
     m_pause.setSingleShot(true);
+    // A pause never shorter than asked (a coarse timer may end it early).
+    m_pause.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_pause, &QTimer::timeout, [this] {
         if (m_reading && m_next < m_parts.size()) {
             m_saying = true;
@@ -13,26 +15,36 @@ CJokeReader::CJokeReader(std::unique_ptr<SpeechEngine> engine)
             m_engine->Say(m_parts.at(m_next++).text);
         }
     });
-    if (!m_engine || !m_engine->Loaded()) {
+    if (!m_engine) {
         m_availability = Availability::NoEngine;
         return;
     }
-    const QList<QLocale> locales = m_engine->Locales();
-    bool found = false;
-    for (const QLocale& locale : locales) {
-        if (locale.language() != QLocale::French)
-            continue;
-        if (!found || (locale.territory() == QLocale::France && m_locale.territory() != QLocale::France))
-            m_locale = locale;
-        found = true;
+    m_engine->Start([this] { OnStarted(); });
+}
+
+void CJokeReader::OnStarted()
+{
+    if (!m_engine->Loaded()) {
+        m_availability = Availability::NoEngine;
+    } else {
+        bool found = false;
+        for (const QLocale& locale : m_engine->Locales()) {
+            if (locale.language() != QLocale::French)
+                continue;
+            if (!found || (locale.territory() == QLocale::France && m_locale.territory() != QLocale::France))
+                m_locale = locale;
+            found = true;
+        }
+        if (found) {
+            m_availability = Availability::Available;
+            m_engine->SetLocale(m_locale);
+            m_engine->stateChanged = [this](SpeechEngine::State state) { OnState(state); };
+        } else {
+            m_availability = Availability::NoFrenchVoice;
+        }
     }
-    if (!found) {
-        m_availability = Availability::NoFrenchVoice;
-        return;
-    }
-    m_availability = Availability::Available;
-    m_engine->SetLocale(m_locale);
-    m_engine->stateChanged = [this](SpeechEngine::State state) { OnState(state); };
+    if (availabilityChanged)
+        availabilityChanged();
 }
 
 CJokeReader::~CJokeReader()
@@ -49,6 +61,8 @@ QString CJokeReader::UnavailableReason() const
     switch (m_availability) {
     case Availability::Available:
         return QString();
+    case Availability::Unknown:
+        return QStringLiteral("Recherche d'une voix française…");
     case Availability::NoEngine:
         return QStringLiteral("Lecture à voix haute impossible : aucun moteur de synthèse vocale "
                               "(installez speech-dispatcher)");

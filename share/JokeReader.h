@@ -21,6 +21,10 @@ class SpeechEngine {
 public:
     enum class State { Ready, Speaking, Error };
     virtual ~SpeechEngine() = default;
+    // Gets the engine going (a real one may take seconds to list its
+    // voices) and calls `done` on the user-interface thread once Loaded and
+    // Locales can answer; maybe before Start returns.
+    virtual void Start(std::function<void()> done) = 0;
     // Whether an engine answered at all.
     virtual bool Loaded() const = 0;
     virtual QList<QLocale> Locales() const = 0;
@@ -34,10 +38,12 @@ public:
 
 class CJokeReader {
 public:
-    enum class Availability { Available, NoEngine, NoFrenchVoice };
+    enum class Availability { Unknown, Available, NoEngine, NoFrenchVoice };
 
-    // Takes the engine (null: there is none) and picks its French voice:
-    // France's when offered, else the first French locale.
+    // Takes the engine (null: there is none) and starts it; once it has
+    // answered, picks its French voice (France's when offered, else the first
+    // French locale) and calls availabilityChanged. Until then the
+    // availability is Unknown.
     explicit CJokeReader(std::unique_ptr<SpeechEngine> engine);
     ~CJokeReader();
     CJokeReader(const CJokeReader&) = delete;
@@ -46,6 +52,7 @@ public:
     Availability Check() const { return m_availability; }
     // Why the command cannot be used, in French (empty when it can).
     QString UnavailableReason() const;
+    std::function<void()> availabilityChanged;
     // The locale asked of the engine (the C locale when none was).
     QLocale Locale() const { return m_locale; }
 
@@ -62,9 +69,10 @@ private:
     void SayNext();
     void OnState(SpeechEngine::State state);
     void SetReading(bool reading);
+    void OnStarted();
 
     std::unique_ptr<SpeechEngine> m_engine;
-    Availability m_availability = Availability::NoEngine;
+    Availability m_availability = Availability::Unknown;
     QLocale m_locale = QLocale::c();
     QList<SpeechPart> m_parts;
     int m_next = 0;

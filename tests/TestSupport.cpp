@@ -107,6 +107,13 @@ public:
         if (m_owner.current == this)
             m_owner.current = nullptr;
     }
+    void Start(std::function<void()> done) override
+    {
+        if (m_owner.startAtOnce)
+            done();
+        else
+            m_owner.m_pendingStart = std::move(done);
+    }
     bool Loaded() const override { return m_owner.loaded; }
     QList<QLocale> Locales() const override { return m_owner.locales; }
     void SetLocale(const QLocale& locale) override { m_owner.asked << locale; }
@@ -139,6 +146,12 @@ FakeSpeech::FakeSpeech(QList<QLocale> locales)
 }
 
 FakeSpeech::~FakeSpeech() = default;
+
+void FakeSpeech::Started()
+{
+    if (const std::function<void()> done = std::exchange(m_pendingStart, nullptr))
+        done();
+}
 
 void FakeSpeech::Emit(Share::SpeechEngine::State next)
 {

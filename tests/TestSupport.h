@@ -123,6 +123,10 @@ public:
     bool none = false;
     // Whether Say reports Speaking at once (else the test does, with Emit).
     bool autoSpeak = true;
+    // Whether the engine answers Start at once (else when the test calls
+    // Started()).
+    bool startAtOnce = true;
+    void Started();
 
     int made = 0;             // engines made
     QStringList said;         // texts handed to Say, in order
@@ -136,6 +140,7 @@ public:
     Engine* current = nullptr;
 
 private:
+    std::function<void()> m_pendingStart;
     ScopedFake<Platform::SpeechSeam> m_fake;
 };
 

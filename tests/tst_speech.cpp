@@ -293,6 +293,8 @@ private slots:
         QAction* listen = Listen(w);
         QVERIFY(listen);
         QCOMPARE(listen->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QVERIFY(w.dlg.toolTip().contains(QStringLiteral("Ctrl+L")));
+        QVERIFY(listen->toolTip().contains(QStringLiteral("Ctrl+L")));
         // Disabled until a joke is shown; Ctrl+L then does nothing.
         QVERIFY(!listen->isEnabled());
         CtrlL(w);
@@ -334,6 +336,26 @@ private slots:
         ShowJoke(w, kOtherTitle);
         QCOMPARE(w.speech.made, 1);
         QVERIFY(w.boxes.boxes.empty());
+    }
+
+    void commandWaitsForTheEngine()
+    {
+        // The engine may take seconds to answer: the window does not wait
+        // for it, and the command says it is looking for a voice meanwhile.
+        MainWindow w(Jokes());
+        w.speech.startAtOnce = false;
+        ShowJoke(w, kTitle);
+        QAction* listen = Listen(w);
+        QVERIFY(!listen->isEnabled());
+        QCOMPARE(listen->toolTip(), QStringLiteral("Recherche d'une voix française…"));
+        CtrlL(w);
+        QVERIFY(w.speech.said.isEmpty());
+        w.speech.Started();
+        QVERIFY(listen->isEnabled());
+        QVERIFY(listen->toolTip().contains(QStringLiteral("Ctrl+L")));
+        QCOMPARE(w.speech.asked, QList<QLocale>{kFrance});
+        CtrlL(w);
+        QCOMPARE(w.speech.said, QStringList{kTitle});
     }
 
     void stops_data()
@@ -480,7 +502,26 @@ private slots:
 
         qputenv("SPEECHD_ADDRESS", ("unix_socket:" + socket).toLocal8Bit());
         std::unique_ptr<Share::SpeechEngine> engine = Platform::MakeQtSpeechEngine();
+        // The engine is made on its own thread; the answer comes back here.
+        bool started = false;
+        engine->Start([&] { started = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
+        // And a whole reading, its parts and pauses, through another one.
+        Share::CJokeReader reader(Platform::MakeQtSpeechEngine());
+        QList<bool> reading;
+        reader.readingChanged = [&](bool now) { reading << now; };
+        QTRY_VERIFY_WITH_TIMEOUT(reader.Check() != Share::CJokeReader::Availability::Unknown, 30000);
         qunsetenv("SPEECHD_ADDRESS");
+        QCOMPARE(int(reader.Check()), int(Share::CJokeReader::Availability::Available));
+        QCOMPARE(reader.Locale().language(), QLocale::French);
+        QElapsedTimer clock;
+        clock.start();
+        reader.Read(QStringLiteral("Le facteur"), QStringLiteral("— Oui ?\n— Non."));
+        QVERIFY(reader.Reading());
+        QTRY_VERIFY_WITH_TIMEOUT(!reader.Reading(), 30000);
+        // Read through, not ended by a failure: both pauses went by.
+        QVERIFY(clock.elapsed() >= Share::kTitlePauseMs + Share::kSignPauseMs);
+        QCOMPARE(reading, (QList<bool>{true, false}));
         QVERIFY2(engine->Loaded(), "Qt TextToSpeech found no engine (qt6-speech-speechd-plugin)");
         bool french = false;
         for (const QLocale& locale : engine->Locales())

@@ -197,6 +197,7 @@ public:
     // Reads the jokes aloud; made when the first joke is shown (the speech
     // engine may take a moment to answer), null before.
     std::unique_ptr<Share::CJokeReader> m_reader;
+    QString m_listenTip; // the command's tooltip when it can be used
 
     // The two radio groups; button ids are positions in template order.
     QButtonGroup* m_modeGroup = nullptr;
@@ -244,6 +245,7 @@ private:
     // reader and finds out whether it can speak French.
     void EnableJokeCommands();
     void AddJokeCommands(QMenu* menu);
+    void UpdateListenCommand();
     void ShowViewMenu(const QPoint& at);
 
     // Timer 1, the fade-in.

@@ -74,12 +74,20 @@ void CMainDlg::EnableJokeCommands()
     m_actCopyCard->setEnabled(true);
     m_actSaveCard->setEnabled(true);
     if (!m_reader) {
+        // The engine answers later (it may take seconds to list its voices);
+        // the command waits for it, saying so.
+        m_listenTip = m_actListen->toolTip();
         m_reader = std::make_unique<Share::CJokeReader>(Platform::Speech()());
         m_reader->readingChanged = [this](bool reading) { m_actListen->setChecked(reading); };
-        const QString reason = m_reader->UnavailableReason();
-        if (!reason.isEmpty())
-            m_actListen->setToolTip(reason);
+        m_reader->availabilityChanged = [this] { UpdateListenCommand(); };
     }
+    UpdateListenCommand();
+}
+
+void CMainDlg::UpdateListenCommand()
+{
+    const QString reason = m_reader->UnavailableReason();
+    m_actListen->setToolTip(reason.isEmpty() ? m_listenTip : reason);
     m_actListen->setEnabled(m_reader->Check() == Share::CJokeReader::Availability::Available);
 }
 

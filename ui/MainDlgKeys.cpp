@@ -61,7 +61,8 @@ void CMainDlg::SetupKeyboard()
     m_listResults->setToolTip(QStringLiteral("Titres trouvés (Entrée : afficher la blague ; Haut sur le premier : "
                                              "vers la recherche ; Ctrl+C : copier la blague)"));
     m_richJoke->setToolTip(QStringLiteral("La blague (Ctrl+C sans sélection : copier la blague)"));
-    setToolTip(QStringLiteral("Ctrl+R : une blague au hasard ; Ctrl+Q ou Échap : quitter"));
+    setToolTip(QStringLiteral("Ctrl+R : une blague au hasard ; Ctrl+L : écouter la blague ; "
+                              "Ctrl+Shift+C : copier la blague en image ; Ctrl+Q ou Échap : quitter"));
 }
 
 void CMainDlg::OnFocusSearch()
