@@ -314,11 +314,17 @@ private slots:
             QApplication::sendEvent(&w.dlg, &event);
         });
         QVERIFY2(after.contains(QStringLiteral("Écouter la blague|Ctrl+L|on")), qPrintable(after.join(", ")));
+        // The picture commands sit beside it in both menus.
+        QVERIFY2(after.contains(QStringLiteral("Copier en image|Ctrl+Shift+C|on")), qPrintable(after.join(", ")));
+        QVERIFY2(after.contains(QStringLiteral("Enregistrer en image…||on")), qPrintable(after.join(", ")));
+        QVERIFY2(before.contains(QStringLiteral("Copier en image|Ctrl+Shift+C|off")), qPrintable(before.join(", ")));
         // The view's own menu offers it too, after its copy entries.
         const QStringList view = MenuEntries([&] {
             emit w.View()->customContextMenuRequested(QPoint(5, 5));
         });
         QVERIFY2(view.contains(QStringLiteral("Écouter la blague|Ctrl+L|on")), qPrintable(view.join(", ")));
+        QVERIFY2(view.contains(QStringLiteral("Copier en image|Ctrl+Shift+C|on")), qPrintable(view.join(", ")));
+        QVERIFY2(view.contains(QStringLiteral("Enregistrer en image…||on")), qPrintable(view.join(", ")));
 
         // Ctrl+L from the view: title, pause, text.
         w.View()->setFocus();
