@@ -134,6 +134,14 @@ private:
     FakeSpeech& m_owner;
 };
 
+namespace {
+// No test reaches the desktop's speech service unless it asks for it: the
+// speech seam makes no engine (reading aloud disabled) unless a FakeSpeech
+// answers it, and the test that speaks makes the real engine itself.
+const ScopedFake<Platform::SpeechSeam> g_noSpeech(Platform::Speech(),
+                                                 []() -> std::unique_ptr<Share::SpeechEngine> { return nullptr; });
+} // namespace
+
 FakeSpeech::FakeSpeech(QList<QLocale> locales)
     : locales(std::move(locales))
     , m_fake(Platform::Speech(), [this]() -> std::unique_ptr<Share::SpeechEngine> {
