@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 
 namespace {
 
@@ -36,6 +37,12 @@ bool RealStep(const Platform::ClipboardRequest& request)
         const QString text = Text::FromCp1252(request.text);
         clipboard->setText(text, QClipboard::Clipboard);
         return clipboard->text(QClipboard::Clipboard) == text;
+    }
+    case Platform::ClipboardStep::SetImage: {
+        if (!g_open || !request.image || request.image->isNull())
+            return false;
+        clipboard->setImage(*request.image, QClipboard::Clipboard);
+        return clipboard->image(QClipboard::Clipboard).size() == request.image->size();
     }
     case Platform::ClipboardStep::Close:
         if (!g_open)
@@ -81,4 +88,11 @@ bool SetClipboardData(std::unique_ptr<char[]>& block)
 bool CloseClipboard()
 {
     return Platform::Clipboard()({Platform::ClipboardStep::Close});
+}
+
+bool SetClipboardImage(const QImage& image)
+{
+    Platform::ClipboardRequest request{Platform::ClipboardStep::SetImage};
+    request.image = &image;
+    return Platform::Clipboard()(request);
 }

@@ -88,7 +88,91 @@ FakeClipboard::FakeClipboard(std::optional<Platform::ClipboardStep> failAt)
             owners << request.owner;
         if (request.step == Platform::ClipboardStep::SetText)
             texts << QByteArray(request.text ? request.text : "");
+        if (request.step == Platform::ClipboardStep::SetImage)
+            images << (request.image ? *request.image : QImage());
         return !(this->failAt && *this->failAt == request.step);
+    })
+{
+}
+
+class FakeSpeech::Engine : public Share::SpeechEngine {
+public:
+    explicit Engine(FakeSpeech& owner)
+        : m_owner(owner)
+    {
+        m_owner.current = this;
+    }
+    ~Engine() override
+    {
+        if (m_owner.current == this)
+            m_owner.current = nullptr;
+    }
+    void Start(std::function<void()> done) override
+    {
+        if (m_owner.startAtOnce)
+            done();
+        else
+            m_owner.m_pendingStart = std::move(done);
+    }
+    bool Loaded() const override { return m_owner.loaded; }
+    QList<QLocale> Locales() const override { return m_owner.locales; }
+    void SetLocale(const QLocale& locale) override { m_owner.asked << locale; }
+    void Say(const QString& text) override
+    {
+        m_owner.said << text;
+        if (m_owner.autoSpeak)
+            m_owner.Emit(State::Speaking);
+    }
+    void Stop() override
+    {
+        ++m_owner.stops;
+        m_owner.Emit(State::Ready);
+    }
+    State CurrentState() const override { return m_owner.state; }
+
+private:
+    FakeSpeech& m_owner;
+};
+
+namespace {
+// No test reaches the desktop's speech service unless it asks for it: the
+// speech seam makes no engine (reading aloud disabled) unless a FakeSpeech
+// answers it, and the test that speaks makes the real engine itself.
+const ScopedFake<Platform::SpeechSeam> g_noSpeech(Platform::Speech(),
+                                                 []() -> std::unique_ptr<Share::SpeechEngine> { return nullptr; });
+} // namespace
+
+FakeSpeech::FakeSpeech(QList<QLocale> locales)
+    : locales(std::move(locales))
+    , m_fake(Platform::Speech(), [this]() -> std::unique_ptr<Share::SpeechEngine> {
+        ++made;
+        if (none)
+            return nullptr;
+        return std::make_unique<Engine>(*this);
+    })
+{
+}
+
+FakeSpeech::~FakeSpeech() = default;
+
+void FakeSpeech::Started()
+{
+    if (const std::function<void()> done = std::exchange(m_pendingStart, nullptr))
+        done();
+}
+
+void FakeSpeech::Emit(Share::SpeechEngine::State next)
+{
+    state = next;
+    if (current && current->stateChanged)
+        current->stateChanged(next);
+}
+
+FakeSaveDialog::FakeSaveDialog(QString answer)
+    : answer(std::move(answer))
+    , m_fake(Platform::SaveDialog(), [this](const Platform::SaveRequest& request) {
+        requests << request;
+        return this->answer;
     })
 {
 }

@@ -7,6 +7,8 @@
 #include "platform/PasswordPrompt.h"
 #include "platform/MailSession.h"
 #include "platform/MessageBox.h"
+#include "platform/SaveDialog.h"
+#include "platform/Speech.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowEffects.h"
 #include "store/JokeStore.h"
@@ -15,6 +17,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QFont>
+#include <QImage>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -99,9 +103,60 @@ public:
     QList<Platform::ClipboardStep> steps;
     QList<QWidget*> owners;   // of each Open
     QByteArrayList texts;     // of each SetText, as handed over
+    QList<QImage> images;     // of each SetImage
 
 private:
     ScopedFake<Platform::ClipboardSeam> m_fake;
+};
+
+// A speech engine without a voice: each engine the seam makes records what it
+// is told here, and says it at once (its state goes to Speaking when told to
+// say); the test ends each text with Emit(Ready), as the real engine does
+// when it has spoken. `locales` are the ones it offers; without `loaded` it
+// is an engine that did not answer; with `none` the seam makes no engine.
+class FakeSpeech {
+public:
+    explicit FakeSpeech(QList<QLocale> locales = {QLocale(QLocale::French, QLocale::France)});
+    ~FakeSpeech();
+    FakeSpeech(const FakeSpeech&) = delete;
+    FakeSpeech& operator=(const FakeSpeech&) = delete;
+
+    QList<QLocale> locales;
+    bool loaded = true;
+    bool none = false;
+    // Whether Say reports Speaking at once (else the test does, with Emit).
+    bool autoSpeak = true;
+    // Whether the engine answers Start at once (else when the test calls
+    // Started()).
+    bool startAtOnce = true;
+    void Started();
+
+    int made = 0;             // engines made
+    QStringList said;         // texts handed to Say, in order
+    QList<QLocale> asked;     // locales set
+    int stops = 0;            // Stop calls
+    Share::SpeechEngine::State state = Share::SpeechEngine::State::Ready;
+    // Changes the engine's state and tells the reader, as the engine does.
+    void Emit(Share::SpeechEngine::State next);
+
+    class Engine;
+    Engine* current = nullptr;
+
+private:
+    std::function<void()> m_pendingStart;
+    ScopedFake<Platform::SpeechSeam> m_fake;
+};
+
+// Answers the save dialog without a window: records each request and answers
+// `answer` (empty: cancelled).
+class FakeSaveDialog {
+public:
+    explicit FakeSaveDialog(QString answer = {});
+    QString answer;
+    QList<Platform::SaveRequest> requests;
+
+private:
+    ScopedFake<Platform::SaveDialogSeam> m_fake;
 };
 
 // The real SMTP sessions, with their connection and reply waits shortened
@@ -363,6 +418,8 @@ public:
 
     BoxRecorder boxes;
     TempWorkDir dir;
+    // No real voice in window tests: a French one that says nothing.
+    FakeSpeech speech;
     CMainDlg dlg;
 
     template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg.GetDlgItem(id)); }

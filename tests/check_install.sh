@@ -32,6 +32,10 @@ if [[ "$MODE" == deb ]]; then
              qt6-qpa-plugins qt6-translations-l10n; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
   done
+  recommends="$(dpkg-deb -f "${deb[0]}" Recommends)"
+  for dep in qt6-speech-speechd-plugin speech-dispatcher-espeak-ng; do
+    grep -Eq "(^|, )$dep( |,|$)" <<<"$recommends" || fail "Recommends lacks $dep: $recommends"
+  done
   [[ "$(dpkg-deb -f "${deb[0]}" Package)" == quolibraclite ]] || fail "package name"
   # Every file under /usr; unpacked into a scratch root, /usr is the prefix.
   if dpkg-deb -c "${deb[0]}" | awk '{print $6}' | grep -v '^\./usr/' | grep -q .; then

@@ -22,6 +22,12 @@ PACKAGES=(
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev
   clang-14 libclang-rt-14-dev
+  # Reading aloud: Qt TextToSpeech, its speech-dispatcher plugin, the
+  # dispatcher with its espeak-ng voices (libao: the null output the speech
+  # test uses). Debian 12's qt6-speech-dev does not pull in the QML
+  # integration package its CMake files require: qt6-declarative-dev.
+  qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
 )
 
 install_missing() {

@@ -4,6 +4,7 @@
 #include "base/Locations.h"
 #include "platform/MessageBox.h"
 #include "settings/FontRecord.h"
+#include "share/JokeReader.h"
 #include "base/Text.h"
 #include "ui/AboutDlg.h"
 #include "ui/ButtonST.h"
@@ -76,6 +77,7 @@ CMainDlg::CMainDlg(QWidget* parent)
     DoDataExchange();
     ConnectHandlers();
     SetupKeyboard();
+    SetupJokeCommands();
     SetupAccessibility();
 }
 
@@ -334,6 +336,8 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     menu.addAction(QStringLiteral("Une blague au &hasard"), this, [this] { OnRandomJoke(); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    menu.addSeparator();
+    AddJokeCommands(&menu);
     const QString about = Resources::String(IDS_ABOUTBOX);
     if (!about.isEmpty()) {
         menu.addSeparator();
@@ -426,6 +430,8 @@ bool CMainDlg::focusNextPrevChild(bool next)
 
 void CMainDlg::OnCancel()
 {
+    // The voice stops with the window.
+    StopReading();
     // The applied theme's file name; "Aucun skin" is stored empty.
     if (m_nThemeIndex > 0 && m_nThemeIndex < m_nThemeCount)
         Text::SafeCopy(m_settings.m_szDefaultTheme, m_szThemes[m_nThemeIndex]);

@@ -12,13 +12,21 @@
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QStringList>
 #include <QTextCharFormat>
 
+#include <memory>
+
+namespace Share {
+class CJokeReader;
+}
 class QAbstractButton;
+class QAction;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -108,6 +116,17 @@ public:
     // Shows a joke by its title, as selecting it in the list does.
     void ShowTitle(const char* title);
 
+    // The joke on show read aloud (Ctrl+L; again to stop), copied as a
+    // picture (Ctrl+Shift+C) or saved as a PNG picture; all three in the
+    // context menus, usable once a joke is shown.
+    void OnListen();
+    void OnCopyCard();
+    void OnSaveCard();
+    // Stops the reading, if any.
+    void StopReading();
+    // The card of the joke on show, as the two commands make it.
+    QImage RenderCard() const;
+
     // The listings behind the modes, and the favourites listing that the
     // toggle refreshes.
     void SearchText();
@@ -175,6 +194,15 @@ public:
     // The settings file, chosen once at start.
     QString m_strSettingsPath;
 
+    // The commands of the joke on show beyond the buttons.
+    QAction* m_actListen = nullptr;
+    QAction* m_actCopyCard = nullptr;
+    QAction* m_actSaveCard = nullptr;
+    // Reads the jokes aloud; made when the first joke is shown (the speech
+    // engine may take a moment to answer), null before.
+    std::unique_ptr<Share::CJokeReader> m_reader;
+    QString m_listenTip; // the command's tooltip when it can be used
+
     // The two radio groups; button ids are positions in template order.
     QButtonGroup* m_modeGroup = nullptr;
     QButtonGroup* m_scopeGroup = nullptr;
@@ -221,6 +249,13 @@ private:
 
     void SetupKeyboard();
     void SetupAccessibility();
+    void SetupJokeCommands();
+    // Enables the commands for the joke now shown; the first time, makes the
+    // reader and finds out whether it can speak French.
+    void EnableJokeCommands();
+    void AddJokeCommands(QMenu* menu);
+    void UpdateListenCommand();
+    void ShowViewMenu(const QPoint& at);
 
     // Timer 1, the fade-in.
     QBasicTimer m_fadeTimer;

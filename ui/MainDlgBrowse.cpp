@@ -151,11 +151,14 @@ void CMainDlg::OnTitleSelect()
 
 void CMainDlg::ShowTitle(const char* title)
 {
+    // Another joke: the one being read aloud is not read on.
+    StopReading();
     m_staticTitle->setText(Text::FromCp1252(title));
     Text::SafeCopy(m_szTitle, title);
     m_btnMail->setEnabled(true);
     m_btnClipboard->setEnabled(true);
     m_btnFavourite->setEnabled(true);
+    EnableJokeCommands();
 
     // The title is compared with '=': only its quotes need doubling, so titles
     // holding '%' or '_' are found like any other.

@@ -8,6 +8,7 @@
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
 #include "ui/SortedListBox.h"
+#include "share/JokeReader.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -60,7 +61,8 @@ void CMainDlg::SetupKeyboard()
     m_listResults->setToolTip(QStringLiteral("Titres trouvés (Entrée : afficher la blague ; Haut sur le premier : "
                                              "vers la recherche ; Ctrl+C : copier la blague)"));
     m_richJoke->setToolTip(QStringLiteral("La blague (Ctrl+C sans sélection : copier la blague)"));
-    setToolTip(QStringLiteral("Ctrl+R : une blague au hasard ; Ctrl+Q ou Échap : quitter"));
+    setToolTip(QStringLiteral("Ctrl+R : une blague au hasard ; Ctrl+L : écouter la blague ; "
+                              "Ctrl+Shift+C : copier la blague en image ; Ctrl+Q ou Échap : quitter"));
 }
 
 void CMainDlg::OnFocusSearch()
@@ -79,6 +81,13 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Escape in the view while the joke is read aloud stops the reading
+    // and leaves the window open; otherwise it closes the window as usual.
+    if (watched == m_richJoke && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && m_reader
+        && m_reader->Reading()) {
+        StopReading();
+        return true;
+    }
     // Ctrl+C in the view with no text selected, or in the list, copies the
     // joke as the Clipboard button does; a selection in the view is copied
     // as usual, and the search field keeps its own Ctrl+C.
