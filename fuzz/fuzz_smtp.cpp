@@ -6,8 +6,9 @@
 // the session connects, and each later one goes out when a command (or the
 // whole message after DATA) has come in; an empty piece sends nothing, and
 // the server closes the connection right after the last piece. The first byte
-// picks the message sent. The session waits 30 ms for a reply, so that a
-// silent server costs little.
+// picks the message sent, and with its high bit set, a session protected by
+// STARTTLS with a login instead of the plain one. The session waits 30 ms for
+// a reply, so that a silent server costs little.
 //
 // What must hold: no crash, leak or hang; each step reports success only when
 // the replies the server sent, read in order as SMTP replies, carry the
@@ -16,7 +17,10 @@
 // every command is one line ended by CR LF with no other CR or LF; a message
 // not fit for its lines sends no command for it; the message's lines all end
 // with CR LF and none is a lone "." before the end of data; at most one QUIT
-// is sent, and nothing after it.
+// is sent, and nothing after it. With STARTTLS and a login: the handshake
+// never succeeds (the server never speaks TLS), STARTTLS is asked only when
+// the server's replies offered it, and neither the password nor the login's
+// encodings ever reach the server, whatever it answered.
 #include "FuzzSupport.h"
 
 #include "share/MailMessage.h"
@@ -29,6 +33,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QByteArray>
+
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -38,6 +44,7 @@
 namespace {
 
 constexpr int kReplyWaitMs = 30;
+constexpr const char* kPassword = "mot de passe secret";
 int g_listener = -1;
 unsigned short g_port = 0;
 
@@ -202,6 +209,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     const Share::CMailMessage message = Message(data[0]);
+    const bool secure = (data[0] & 0x80) != 0;
+    Share::SmtpOptions options;
+    if (secure) {
+        options.security = Share::SmtpSecurity::StartTls;
+        options.user = "jo@example.org";
+        options.password = kPassword;
+    }
 
     bool connected = false, sent = false, stillConnected = false, quit = false;
     std::thread server([&] {
@@ -214,15 +228,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     {
         Share::CSmtpSession session(kReplyWaitMs);
-        connected = session.Connect("127.0.0.1", g_port);
+        connected = secure ? session.Connect("127.0.0.1", g_port, options) : session.Connect("127.0.0.1", g_port);
         FUZZ_CHECK(connected == session.IsConnected());
+        FUZZ_CHECK(!(secure && connected));
         if (!connected)
             FUZZ_CHECK(session.Failure().kind != Share::SmtpFailure::Kind::None && !session.Failure().description.isEmpty());
         sent = session.Send(message);
         FUZZ_CHECK(!sent || connected);
         if (!sent)
             FUZZ_CHECK(session.Failure().kind != Share::SmtpFailure::Kind::None && !session.Failure().description.isEmpty());
-        if (!message.FitsOnItsLines())
+        if (!message.FitsOnItsLines() && !secure)
             FUZZ_CHECK(!sent && session.Failure().kind == (connected ? Share::SmtpFailure::Kind::Refused
                                                                      : Share::SmtpFailure::Kind::System));
         // A failed step has already ended the session with its one QUIT.
@@ -245,10 +260,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (quit && stillConnected)
         FUZZ_CHECK(code(6) == 221);
 
-    // Commands: one line each; the message between DATA and its end.
+    // The password never reaches this server: in clear, as the two
+    // encodings of a login, or at all (no handshake can succeed with it).
+    const std::string& in = exchange.received;
+    if (secure) {
+        const auto base64 = [](const std::string& text) { return QByteArray::fromStdString(text).toBase64().toStdString(); };
+        for (const std::string& secret :
+             {std::string(kPassword), base64(kPassword), base64(std::string(1, '\0') + options.user + '\0' + kPassword)})
+            FUZZ_CHECK(in.find(secret) == std::string::npos);
+        FUZZ_CHECK(in.find("AUTH") == std::string::npos);
+    }
+
+    // Commands: one line each; the message between DATA and its end. After
+    // STARTTLS come the bytes of the handshake, not lines.
     std::size_t at = 0;
     bool inData = false, quitSeen = false;
-    const std::string& in = exchange.received;
     while (at < in.size()) {
         const std::size_t end = in.find("\r\n", at);
         if (end == std::string::npos) {
@@ -272,6 +298,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else if (line == "DATA") {
             // The message follows unless the server refused DATA (then QUIT).
             inData = in.compare(at, 6, "QUIT\r\n") != 0;
+        } else if (secure) {
+            FUZZ_CHECK(line.rfind("EHLO ", 0) == 0 || line == "STARTTLS");
+            if (line == "STARTTLS") {
+                // Asked only when offered: a line of the replies names it.
+                std::string replies = exchange.sent;
+                for (char& c : replies)
+                    c = char(std::toupper(static_cast<unsigned char>(c)));
+                FUZZ_CHECK(replies.find("STARTTLS") != std::string::npos);
+                break;
+            }
         } else {
             FUZZ_CHECK(line.rfind("HELO ", 0) == 0 || line.rfind("MAIL FROM:<", 0) == 0
                        || line.rfind("RCPT TO:<", 0) == 0);

@@ -187,6 +187,13 @@ SEEDS = {
         "subject_break": smtp(2, *GOOD),
         "recipient_break": smtp(3, *GOOD),
         "no_line_end": smtp(0, b"220 ok"),
+        # STARTTLS with a login (high bit): offered, then a handshake the
+        # server never answers in TLS; not offered; offered as the old AUTH= form.
+        "starttls_offered": smtp(0x80, GOOD[0], b"250-hello\r\n250-AUTH PLAIN LOGIN\r\n250 STARTTLS\r\n",
+                                 b"220 go ahead\r\n", b"250 ok\r\n"),
+        "starttls_missing": smtp(0x80, GOOD[0], b"250-hello\r\n250 AUTH PLAIN\r\n", GOOD[6]),
+        "starttls_refused": smtp(0x81, GOOD[0], b"250-hello\r\n250-starttls\r\n250 AUTH=LOGIN\r\n",
+                                 b"454 not now\r\n", GOOD[6]),
     },
 
 }
