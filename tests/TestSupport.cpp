@@ -720,6 +720,22 @@ void MainWindow::Select(const QString& title)
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->ItemRect(row).center());
 }
 
+void MainWindow::Show(const QString& category, const QString& title)
+{
+    ChooseCategory(category);
+    Select(title);
+    QCOMPARE(Item<QLabel>(IDC_JOKE_TITLE)->text(), title);
+}
+
+QAction* MainWindow::Command(const QString& text)
+{
+    for (QAction* action : dlg.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
 QList<int> MarkedPositions(QTextEdit* view)
 {
     QList<int> marked;

@@ -13,6 +13,7 @@
 #include "platform/WindowEffects.h"
 #include "store/JokeStore.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -432,6 +433,10 @@ public:
     void Click(int id);
     void ChooseCategory(const QString& name);
     void Select(const QString& title);
+    // Shows a joke: its category chosen, then its title clicked in the list.
+    void Show(const QString& category, const QString& title);
+    // The window's command of that text (shortcut and context menu), or null.
+    QAction* Command(const QString& text);
 
 private:
     void Start();

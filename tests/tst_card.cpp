@@ -94,18 +94,7 @@ Collection Jokes()
 
 void ShowJoke(MainWindow& w, const QString& title = kTitle)
 {
-    w.ChooseCategory(QStringLiteral("animaux"));
-    w.Select(title);
-    QCOMPARE(w.Item<QLabel>(IDC_JOKE_TITLE)->text(), title);
-}
-
-QAction* Command(MainWindow& w, const QString& text)
-{
-    for (QAction* action : w.dlg.actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
+    w.Show(QStringLiteral("animaux"), title);
 }
 
 } // namespace
@@ -222,8 +211,8 @@ private slots:
     void commandsInTheWindow()
     {
         MainWindow w(Jokes());
-        QAction* copy = Command(w, QStringLiteral("Copier en image"));
-        QAction* save = Command(w, QStringLiteral("Enregistrer en image…"));
+        QAction* copy = w.Command(QStringLiteral("Copier en image"));
+        QAction* save = w.Command(QStringLiteral("Enregistrer en image…"));
         QVERIFY(copy && save);
         QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         QVERIFY(!copy->isEnabled());
@@ -253,7 +242,7 @@ private slots:
         }
         // On the real clipboard: an image of the card's size, no box.
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
-        Command(w, QStringLiteral("Copier en image"))->trigger();
+        w.Command(QStringLiteral("Copier en image"))->trigger();
         const QImage held = QGuiApplication::clipboard()->image();
         QVERIFY(!held.isNull());
         QCOMPARE(held.size(), w.dlg.RenderCard().size());
@@ -281,7 +270,7 @@ private slots:
         MainWindow w(Jokes());
         ShowJoke(w);
         FakeClipboard clipboard(failAt);
-        Command(w, QStringLiteral("Copier en image"))->trigger();
+        w.Command(QStringLiteral("Copier en image"))->trigger();
         QCOMPARE(clipboard.steps, steps);
         QCOMPARE(w.boxes.Captions(), QStringList{QStringLiteral("QuolibracLite")});
         QCOMPARE(w.boxes.boxes.front().text, text);
@@ -294,7 +283,7 @@ private slots:
         ShowJoke(w);
         const QString path = w.dir.Path() + QStringLiteral("/carte.png");
         FakeSaveDialog dialog(path);
-        Command(w, QStringLiteral("Enregistrer en image…"))->trigger();
+        w.Command(QStringLiteral("Enregistrer en image…"))->trigger();
         QCOMPARE(dialog.requests.size(), 1);
         const Platform::SaveRequest& request = dialog.requests.front();
         QCOMPARE(request.parent, &w.dlg);
@@ -309,7 +298,7 @@ private slots:
         QCOMPARE(saved.width(), qRound(Share::kCardWidth * w.dlg.devicePixelRatioF()));
         // Another joke replaces the file whole.
         ShowJoke(w, QStringLiteral("Le facteur"));
-        Command(w, QStringLiteral("Enregistrer en image…"))->trigger();
+        w.Command(QStringLiteral("Enregistrer en image…"))->trigger();
         QCOMPARE(QImage(path).size(), w.dlg.RenderCard().size());
         QCOMPARE(QFileInfo(dialog.requests.last().suggested).fileName(), QStringLiteral("Le facteur.png"));
     }
@@ -319,13 +308,13 @@ private slots:
         MainWindow w(Jokes());
         ShowJoke(w);
         FakeSaveDialog dialog; // cancelled
-        Command(w, QStringLiteral("Enregistrer en image…"))->trigger();
+        w.Command(QStringLiteral("Enregistrer en image…"))->trigger();
         QCOMPARE(dialog.requests.size(), 1);
         QVERIFY(w.boxes.boxes.empty());
         QCOMPARE(QDir(w.dir.Path()).entryList({QStringLiteral("*.png")}, QDir::Files), QStringList());
         // A folder that does not exist: one error box naming the file.
         dialog.answer = w.dir.Path() + QStringLiteral("/absent/carte.png");
-        Command(w, QStringLiteral("Enregistrer en image…"))->trigger();
+        w.Command(QStringLiteral("Enregistrer en image…"))->trigger();
         QCOMPARE(w.boxes.Captions(), QStringList{QStringLiteral("Erreur")});
         QCOMPARE(int(w.boxes.boxes.front().icon), int(BoxIcon::Error));
         QVERIFY(w.boxes.boxes.front().text.contains(QStringLiteral("absent/carte.png")));

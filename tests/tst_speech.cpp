@@ -57,23 +57,12 @@ Collection Jokes()
 
 void ShowJoke(MainWindow& w, const QString& title)
 {
-    w.ChooseCategory(QStringLiteral("Santé"));
-    w.Select(title);
-    QCOMPARE(w.Item<QLabel>(IDC_JOKE_TITLE)->text(), title);
-}
-
-QAction* Command(MainWindow& w, const QString& text)
-{
-    for (QAction* action : w.dlg.actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
+    w.Show(QStringLiteral("Santé"), title);
 }
 
 QAction* Listen(MainWindow& w)
 {
-    return Command(w, QStringLiteral("Écouter la blague"));
+    return w.Command(QStringLiteral("Écouter la blague"));
 }
 
 void CtrlL(MainWindow& w)
@@ -447,7 +436,7 @@ private slots:
         listen->trigger();
         QVERIFY(w.speech.said.isEmpty());
         // The picture commands do not depend on a voice.
-        QVERIFY(Command(w, QStringLiteral("Copier en image"))->isEnabled());
+        QVERIFY(w.Command(QStringLiteral("Copier en image"))->isEnabled());
         // Still disabled for the next joke.
         ShowJoke(w, kOtherTitle);
         QVERIFY(!listen->isEnabled());
