@@ -15,18 +15,13 @@
 #include "ui/SortedListBox.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTextEdit>
-
-#include <sqlite3.h>
 
 #include <cstring>
 
