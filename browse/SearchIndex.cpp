@@ -92,7 +92,7 @@ std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
     if (!db)
         return nullptr;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT rowid, titre, texte FROM blague ORDER BY rowid", -1, &statement, nullptr)
+    if (sqlite3_prepare_v2(db, "SELECT idBlague, titre, texte FROM blague ORDER BY idBlague", -1, &statement, nullptr)
         != SQLITE_OK)
         return nullptr;
     std::unique_ptr<SearchIndex> index(new SearchIndex);
@@ -119,16 +119,16 @@ std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
     return index;
 }
 
-bool SearchIndex::Add(std::int64_t rowid, const char* title, std::size_t titleLength, const char* text,
+bool SearchIndex::Add(std::int64_t id, const char* title, std::size_t titleLength, const char* text,
                       std::size_t textLength)
 {
     // Offsets are 32-bit: a collection past 4 GB of text is not indexed.
     constexpr std::size_t kLimit = std::numeric_limits<std::uint32_t>::max() / 4;
     if (m_folded.size() + 3 * (titleLength + textLength) > kLimit || m_titles.size() + titleLength > kLimit
-        || m_rowids.size() + 1 >= kLimit)
+        || m_ids.size() + 1 >= kLimit)
         return false;
-    const auto joke = static_cast<std::uint32_t>(m_rowids.size());
-    m_rowids.push_back(rowid);
+    const auto joke = static_cast<std::uint32_t>(m_ids.size());
+    m_ids.push_back(id);
     m_titleStart.push_back(static_cast<std::uint32_t>(m_titles.size()));
     m_titles.append(title, titleLength);
     const std::size_t start = m_folded.size();
@@ -172,7 +172,7 @@ void SearchIndex::ForEachMatch(const std::string& baseKey, int scope,
 {
     if (baseKey.size() < 3) {
         // Too short for a trigram: every joke is a candidate.
-        for (std::size_t joke = 0; joke < m_rowids.size(); ++joke) {
+        for (std::size_t joke = 0; joke < m_ids.size(); ++joke) {
             const bool inTitle = scope != 1 && RegionHolds(m_start[joke], m_textStart[joke], baseKey);
             const bool inText = scope != 0 && !inTitle && RegionHolds(m_textStart[joke], m_start[joke + 1], baseKey);
             if ((inTitle || inText) && !visit(joke))
@@ -227,7 +227,7 @@ std::size_t SearchIndex::MemoryBytes() const
 {
     std::size_t bytes = m_folded.capacity() + m_titles.capacity()
         + sizeof(std::uint32_t) * (m_start.capacity() + m_textStart.capacity() + m_titleStart.capacity())
-        + sizeof(std::int64_t) * m_rowids.capacity() + sizeof(Posting) * m_postings.capacity();
+        + sizeof(std::int64_t) * m_ids.capacity() + sizeof(Posting) * m_postings.capacity();
     for (const Posting& posting : m_postings)
         bytes += posting.deltas.capacity();
     return bytes;

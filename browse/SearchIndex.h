@@ -20,17 +20,17 @@ namespace Browse {
 
 class SearchIndex {
 public:
-    // Reads every joke (rowid, title, text) in rowid order and indexes it.
+    // Reads every joke (id, title, text) in the order of their ids and indexes it.
     // Answers null when the jokes cannot be read (the search then scans).
     static std::unique_ptr<SearchIndex> Build(sqlite3* db);
 
-    // Calls `visit` with each joke (its position in rowid order) whose title
+    // Calls `visit` with each joke (its position in id order) whose title
     // (scope 0), text (1) or either (anything else) holds `baseKey`, an
-    // accent-free key (BaseKey), in rowid order, until `visit` answers false.
+    // accent-free key (BaseKey), in id order, until `visit` answers false.
     void ForEachMatch(const std::string& baseKey, int scope, const std::function<bool(std::size_t)>& visit) const;
 
-    std::size_t JokeCount() const { return m_rowids.size(); }
-    std::int64_t Rowid(std::size_t joke) const { return m_rowids[joke]; }
+    std::size_t JokeCount() const { return m_ids.size(); }
+    std::int64_t Id(std::size_t joke) const { return m_ids[joke]; }
     // The joke's title as stored (Windows-1252).
     QByteArray Title(std::size_t joke) const;
     // Memory the index holds, in bytes (for the benchmarks).
@@ -44,7 +44,7 @@ private:
     };
 
     SearchIndex();
-    bool Add(std::int64_t rowid, const char* title, std::size_t titleLength, const char* text,
+    bool Add(std::int64_t id, const char* title, std::size_t titleLength, const char* text,
              std::size_t textLength);
     void AddTrigrams(std::size_t from, std::size_t to, std::uint32_t joke);
     bool RegionHolds(std::size_t from, std::size_t to, const std::string& key) const;
@@ -52,7 +52,7 @@ private:
     std::string m_folded;                  // the folded titles and texts, joke after joke
     std::vector<std::uint32_t> m_start;    // where each joke's title starts; one more at the end
     std::vector<std::uint32_t> m_textStart; // where each joke's text starts
-    std::vector<std::int64_t> m_rowids;
+    std::vector<std::int64_t> m_ids;
     std::string m_titles;                  // the original titles, joke after joke
     std::vector<std::uint32_t> m_titleStart; // one more at the end
     std::vector<Posting> m_postings;       // by trigram code

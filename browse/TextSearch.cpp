@@ -29,18 +29,18 @@ const char* ScanStatement(int scope)
 {
     switch (scope) {
     case 0:
-        return "SELECT titre FROM blague WHERE ql_matches(titre, ?1) ORDER BY rowid";
+        return "SELECT titre FROM blague WHERE ql_matches(titre, ?1) ORDER BY idBlague";
     case 1:
-        return "SELECT titre FROM blague WHERE ql_matches(texte, ?1) ORDER BY rowid";
+        return "SELECT titre FROM blague WHERE ql_matches(texte, ?1) ORDER BY idBlague";
     default:
-        return "SELECT titre FROM blague WHERE ql_matches(titre, ?1) OR ql_matches(texte, ?1) ORDER BY rowid";
+        return "SELECT titre FROM blague WHERE ql_matches(titre, ?1) OR ql_matches(texte, ?1) ORDER BY idBlague";
     }
 }
 
-// Reports the engine's last error through the store, and answers its code.
-int Failure(CJokeStore& store, int rc)
+// Keeps the engine's message of a failure, and answers its code.
+int Failure(const CJokeStore& store, TextSearchResult& result, int rc)
 {
-    store.ReportSqlError(sqlite3_mprintf("%s", store.m_db ? sqlite3_errmsg(store.m_db) : sqlite3_errstr(rc)));
+    result.error = store.m_db ? sqlite3_errmsg(store.m_db) : sqlite3_errstr(rc);
     return rc;
 }
 
@@ -57,7 +57,7 @@ void Finish(TextSearchResult& result, const char* search, int cap)
 }
 
 // Starts a search: false (and the result filled in) when there is nothing to run.
-bool Begin(CJokeStore& store, const char* search, int cap, TextSearchResult& result)
+bool Begin(const CJokeStore& store, const char* search, int cap, TextSearchResult& result)
 {
     if (!search || std::strlen(search) < kMinSearchLength)
         return false;
@@ -83,7 +83,7 @@ bool Take(TextSearchResult& result, int cap, const QByteArray& title)
 
 } // namespace
 
-TextSearchResult ScanTextSearch(CJokeStore& store, const char* search, int scope, int cap)
+TextSearchResult ScanTextSearch(const CJokeStore& store, const char* search, int scope, int cap)
 {
     TextSearchResult result;
     if (!Begin(store, search, cap, result))
@@ -105,13 +105,13 @@ TextSearchResult ScanTextSearch(CJokeStore& store, const char* search, int scope
             rc = SQLITE_OK;
     }
     if (rc != SQLITE_OK)
-        result.rc = Failure(store, rc);
+        result.rc = Failure(store, result, rc);
     sqlite3_finalize(statement);
     Finish(result, search, cap);
     return result;
 }
 
-TextSearchResult RunTextSearch(CJokeStore& store, const SearchIndex* index, const char* search, int scope, int cap)
+TextSearchResult RunTextSearch(const CJokeStore& store, const SearchIndex* index, const char* search, int scope, int cap)
 {
     if (!index)
         return ScanTextSearch(store, search, scope, cap);
@@ -125,20 +125,20 @@ TextSearchResult RunTextSearch(CJokeStore& store, const SearchIndex* index, cons
     // is checked again on the joke as stored.
     sqlite3_stmt* lookup = nullptr;
     const bool accented = key != baseKey;
-    if (accented && sqlite3_prepare_v2(store.m_db, "SELECT titre, texte FROM blague WHERE rowid = ?1", -1, &lookup,
+    if (accented && sqlite3_prepare_v2(store.m_db, "SELECT titre, texte FROM blague WHERE idBlague = ?1", -1, &lookup,
                                        nullptr) != SQLITE_OK) {
-        result.rc = Failure(store, sqlite3_errcode(store.m_db));
+        result.rc = Failure(store, result, sqlite3_errcode(store.m_db));
         Finish(result, search, cap);
         return result;
     }
     std::string work;
     auto holds = [&](std::size_t joke) {
         sqlite3_reset(lookup);
-        sqlite3_bind_int64(lookup, 1, index->Rowid(joke));
+        sqlite3_bind_int64(lookup, 1, index->Id(joke));
         const int rc = sqlite3_step(lookup);
         if (rc != SQLITE_ROW) {
             if (rc != SQLITE_DONE) // a joke gone since the index was built matches nothing
-                result.rc = Failure(store, rc);
+                result.rc = Failure(store, result, rc);
             return false;
         }
         auto column = [&](int c) {

@@ -23,18 +23,20 @@ struct TextSearchResult {
     bool more = false;            // stopped at the cap: there are more matches
     std::vector<QByteArray> titles; // Windows-1252, in stored order, at most `cap`
     QString status;               // the status line
+    QByteArray error;             // the engine's message when rc is a failure
 };
 
 // Searches `search` (Windows-1252, as typed) in the titles (scope 0), the
 // texts (1) or both (anything else). With an index the search goes through
 // it; without one it scans (ScanTextSearch). Either way the result is the
-// same. A failure of the database is reported through the store ("Erreur
-// SQLite") and the status line then counts what was found before it.
-TextSearchResult RunTextSearch(CJokeStore& store, const SearchIndex* index, const char* search, int scope,
+// same. A failure of the database ends the search: `error` then holds the
+// engine's message for the caller to show, and the titles and the status
+// line count what was found before it.
+TextSearchResult RunTextSearch(const CJokeStore& store, const SearchIndex* index, const char* search, int scope,
                                int cap = kMaxListed);
 
 // The same search by reading every joke with the same rules: what the index
 // must answer, and what runs when there is no index.
-TextSearchResult ScanTextSearch(CJokeStore& store, const char* search, int scope, int cap = kMaxListed);
+TextSearchResult ScanTextSearch(const CJokeStore& store, const char* search, int scope, int cap = kMaxListed);
 
 } // namespace Browse

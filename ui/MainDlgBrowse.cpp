@@ -19,6 +19,8 @@
 
 #include <cstring>
 
+#include <sqlite3.h>
+
 namespace {
 // Room for a 127-character text with every quote doubled.
 constexpr std::size_t kEscapedSize = 256;
@@ -93,6 +95,8 @@ void CMainDlg::SearchText()
     for (const QByteArray& title : found.titles)
         AddResult(title.constData());
     m_listResults->EndAdding();
+    if (found.rc != 0 && !found.more)
+        ReportSqlError(sqlite3_mprintf("%s", found.error.constData()));
     m_staticSearchInfo->setText(found.status);
 }
 
