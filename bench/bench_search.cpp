@@ -182,7 +182,7 @@ Fts5 BuildFts5(sqlite3* source)
         Fail("cannot open the FTS5 database");
     const double start = Bench::Now();
     if (sqlite3_exec(fts.db,
-                     "CREATE VIRTUAL TABLE ft USING fts5(titre, texte, content='', detail='none', "
+                     "CREATE VIRTUAL TABLE ft USING fts5(titre, texte, content='', "
                      "tokenize='trigram');BEGIN",
                      nullptr, nullptr, nullptr)
         != SQLITE_OK)
@@ -238,8 +238,11 @@ int QueryFts5(const Fts5& fts, int scope, const std::string& text)
         Fail(std::string("FTS5 query: ") + sqlite3_errmsg(fts.db));
     sqlite3_bind_text(statement, 1, phrase.constData(), static_cast<int>(phrase.size()), SQLITE_TRANSIENT);
     int rows = 0;
-    while (rows <= g_cap && sqlite3_step(statement) == SQLITE_ROW)
+    int rc = SQLITE_ROW;
+    while (rows <= g_cap && (rc = sqlite3_step(statement)) == SQLITE_ROW)
         ++rows;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Fail(std::string("FTS5 query: ") + sqlite3_errmsg(fts.db));
     sqlite3_finalize(statement);
     return rows;
 }

@@ -15,7 +15,8 @@ namespace {
 
 // Trigrams are taken over a small alphabet of 64 classes, so that every
 // trigram has its own slot in a flat table (2^18 slots) instead of a hash
-// map. Letters, digits, the blank and the common punctuation have a class of
+// map; the slot leads to the trigram's list, made when the trigram is first
+// met. Letters, digits, the blank and the common punctuation have a class of
 // their own; the other bytes share the rest. Sharing only adds candidates,
 // which the check against the text then drops.
 constexpr int kClassBits = 6;
@@ -85,7 +86,13 @@ std::size_t ColumnBytes(sqlite3_stmt* statement, int column, const char*& text)
 
 } // namespace
 
-SearchIndex::SearchIndex() : m_postings(kTrigramCount) {}
+SearchIndex::SearchIndex() : m_slots(kTrigramCount, 0) {}
+
+const SearchIndex::Posting* SearchIndex::Find(std::uint32_t code) const
+{
+    const std::uint32_t slot = m_slots[code];
+    return slot ? &m_postings[slot - 1] : nullptr;
+}
 
 std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
 {
@@ -114,6 +121,7 @@ std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
     index->m_titleStart.push_back(static_cast<std::uint32_t>(index->m_titles.size()));
     index->m_folded.shrink_to_fit();
     index->m_titles.shrink_to_fit();
+    index->m_postings.shrink_to_fit();
     for (Posting& posting : index->m_postings)
         posting.deltas.shrink_to_fit();
     return index;
@@ -146,7 +154,12 @@ void SearchIndex::AddTrigrams(std::size_t from, std::size_t to, std::uint32_t jo
 {
     const std::uint32_t value = joke + 1;
     for (std::size_t at = from; at + 3 <= to; ++at) {
-        Posting& posting = m_postings[Trigram(m_folded.data() + at)];
+        std::uint32_t& slot = m_slots[Trigram(m_folded.data() + at)];
+        if (slot == 0) {
+            m_postings.emplace_back();
+            slot = static_cast<std::uint32_t>(m_postings.size());
+        }
+        Posting& posting = m_postings[slot - 1];
         if (posting.last == value)
             continue; // already listed for this joke
         std::uint32_t delta = value - posting.last;
@@ -187,10 +200,10 @@ void SearchIndex::ForEachMatch(const std::string& baseKey, int scope,
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
     std::vector<const Posting*> lists;
     for (const std::uint32_t code : codes) {
-        const Posting& posting = m_postings[code];
-        if (posting.count == 0)
+        const Posting* posting = Find(code);
+        if (!posting)
             return; // a trigram no joke holds
-        lists.push_back(&posting);
+        lists.push_back(posting);
     }
     // The shortest list leads; the others only confirm its jokes.
     std::sort(lists.begin(), lists.end(), [](const Posting* a, const Posting* b) { return a->count < b->count; });
@@ -227,7 +240,8 @@ std::size_t SearchIndex::MemoryBytes() const
 {
     std::size_t bytes = m_folded.capacity() + m_titles.capacity()
         + sizeof(std::uint32_t) * (m_start.capacity() + m_textStart.capacity() + m_titleStart.capacity())
-        + sizeof(std::int64_t) * m_ids.capacity() + sizeof(Posting) * m_postings.capacity();
+        + sizeof(std::int64_t) * m_ids.capacity() + sizeof(std::uint32_t) * m_slots.capacity()
+        + sizeof(Posting) * m_postings.capacity();
     for (const Posting& posting : m_postings)
         bytes += posting.deltas.capacity();
     return bytes;

@@ -55,7 +55,9 @@ private:
     std::vector<std::int64_t> m_ids;
     std::string m_titles;                  // the original titles, joke after joke
     std::vector<std::uint32_t> m_titleStart; // one more at the end
-    std::vector<Posting> m_postings;       // by trigram code
+    std::vector<std::uint32_t> m_slots;    // by trigram code: its posting + 1, 0 for none
+    std::vector<Posting> m_postings;       // the trigrams met, in the order met
+    const Posting* Find(std::uint32_t code) const;
 };
 
 } // namespace Browse
