@@ -22,7 +22,7 @@
 #include "bench/Synthetic.h"
 #include "browse/SearchIndex.h"
 #include "store/JokeStore.h"
-#include "tools/Packer.h"
+#include "store/Packer.h"
 
 #include <QByteArray>
 #include <QFile>
