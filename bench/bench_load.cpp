@@ -20,6 +20,7 @@
 #include "BuildConfig.h"
 #include "bench/BenchSupport.h"
 #include "bench/Synthetic.h"
+#include "browse/SearchIndex.h"
 #include "store/JokeStore.h"
 #include "store/Packer.h"
 
@@ -45,6 +46,8 @@ constexpr const char* kUsage = "usage: bench_load [--runs N] [SIZE...]   (defaul
 
 constexpr double kTargetRatio = 1.15;
 constexpr int kTargetSize = 100000;
+// The index build's most share of the whole load (load and index build).
+constexpr double kIndexShare = 0.25;
 
 // A store without window: the load runs no list request, so rows go nowhere.
 class BenchStore : public CJokeStore {
@@ -103,6 +106,8 @@ struct Result {
     int runs = 0;
     double loaderMs = 0;
     double plainMs = 0;
+    double indexMs = 0;
+    double indexMb = 0;
     double startRssMb = 0;
     double peakRssMb = 0;
     double databaseMb = 0;
@@ -111,9 +116,11 @@ struct Result {
     int records = 0;
 };
 
-// Loader run: times LoadJokeFile() alone, on a database opened just before.
-// Answers the SQLite heap in use once loaded, which is the database's size.
-double RunLoader(const Synthetic::Stats& expected, long long& databaseBytes)
+// Loader run: times LoadJokeFile() alone, on a database opened just before,
+// then the search index the program builds after it (`indexMs`). Answers the
+// SQLite heap in use once loaded, which is the database's size, and the
+// index's own memory.
+double RunLoader(const Synthetic::Stats& expected, long long& databaseBytes, double& indexMs, long long& indexBytes)
 {
     auto store = std::make_unique<BenchStore>();
     store->OpenDatabase();
@@ -126,6 +133,12 @@ double RunLoader(const Synthetic::Stats& expected, long long& databaseBytes)
     Bench::FailOnBoxes(kProgram, "while loading the data file");
     CheckRows("loader", Count(store->m_db), expected);
     databaseBytes = sqlite3_memory_used();
+    const double indexStart = Bench::Now();
+    const auto index = Browse::SearchIndex::Build(store->m_db);
+    indexMs = Bench::Now() - indexStart;
+    if (!index || static_cast<long long>(index->JokeCount()) != expected.jokes)
+        Fail("the search index does not hold every joke");
+    indexBytes = static_cast<long long>(index->MemoryBytes());
     store->CloseDatabase();
     return elapsed;
 }
@@ -200,26 +213,33 @@ Result Measure(const Synthetic::Stats& expected, int runs)
 
     std::vector<double> loader;
     std::vector<double> plain;
+    std::vector<double> index;
     long long databaseBytes = 0;
+    long long indexBytes = 0;
     for (int run = 0; run < runs; ++run) {
         const bool loaderFirst = run % 2 == 0;
         double loaderMs = 0;
         double plainMs = 0;
+        double indexMs = 0;
         for (int pass = 0; pass < 2; ++pass) {
             if ((pass == 0) == loaderFirst)
-                loaderMs = RunLoader(expected, databaseBytes);
+                loaderMs = RunLoader(expected, databaseBytes, indexMs, indexBytes);
             else
                 plainMs = RunPlain(records, expected);
         }
         loader.push_back(loaderMs);
         plain.push_back(plainMs);
-        std::printf("%7d jokes: run %d (%s first): loader %9.2f ms, plain %9.2f ms, ratio %.3f\n",
+        index.push_back(indexMs);
+        std::printf("%7d jokes: run %d (%s first): loader %9.2f ms, plain %9.2f ms, ratio %.3f, "
+                    "index build %8.2f ms\n",
                     expected.jokes, run + 1, loaderFirst ? "loader" : "plain ", loaderMs, plainMs,
-                    loaderMs / plainMs);
+                    loaderMs / plainMs, indexMs);
         std::fflush(stdout);
     }
     result.loaderMs = Bench::Median(loader);
     result.plainMs = Bench::Median(plain);
+    result.indexMs = Bench::Median(index);
+    result.indexMb = Bench::Mb(indexBytes);
     result.databaseMb = Bench::Mb(databaseBytes);
     result.peakRssMb = Bench::PeakRssMb();
     return result;
@@ -258,6 +278,7 @@ int main(int argc, char** argv)
     std::printf("loader = LoadJokeFile(): read + decipher + sqlite3_exec with the row callback,\n"
                 "         under the load's authorizer and step budget\n"
                 "plain  = sqlite3_exec of the same records, deciphered beforehand, no callback\n"
+                "index  = Browse::SearchIndex::Build on the loaded database, right after the loader\n"
                 "Each size is packed in one forked child and measured in another. RSS figures are\n"
                 "the measuring child's own ru_maxrss: at its start, and its peak, which holds the\n"
                 "deciphered records the plain run needs (records) and one loaded database at a\n"
@@ -273,12 +294,15 @@ int main(int argc, char** argv)
         return 1;
 
     std::printf("Medians (ratio = median loader / median plain):\n");
-    std::printf("%8s %5s %11s %11s %7s %10s %10s %10s %8s %8s\n", "jokes", "runs", "loader ms",
-                "plain ms", "ratio", "start RSS", "peak RSS", "database", "records", "file MB");
+    std::printf("%8s %5s %11s %11s %7s %10s %7s %10s %10s %10s %10s %8s %8s\n", "jokes", "runs", "loader ms",
+                "plain ms", "ratio", "index ms", "share", "start RSS", "peak RSS", "database", "index", "records",
+                "file MB");
     for (const Result& r : results)
-        std::printf("%8d %5d %11.2f %11.2f %7.3f %7.1f MB %7.1f MB %7.1f MB %5.1f MB %8.1f\n",
-                    r.jokes, r.runs, r.loaderMs, r.plainMs, r.loaderMs / r.plainMs, r.startRssMb,
-                    r.peakRssMb, r.databaseMb, r.recordsMb, r.fileMb);
+        std::printf("%8d %5d %11.2f %11.2f %7.3f %10.2f %6.1f%% %7.1f MB %7.1f MB %7.1f MB %7.1f MB %5.1f MB %8.1f\n",
+                    r.jokes, r.runs, r.loaderMs, r.plainMs, r.loaderMs / r.plainMs, r.indexMs,
+                    100.0 * r.indexMs / (r.loaderMs + r.indexMs), r.startRssMb, r.peakRssMb, r.databaseMb, r.indexMb,
+                    r.recordsMb, r.fileMb);
+    std::printf("(share = index build / (load + index build): the part of the whole load the index takes)\n");
     for (const Result& r : results) {
         if (r.jokes != kTargetSize)
             continue;
@@ -286,5 +310,10 @@ int main(int argc, char** argv)
         std::printf("\nTarget at %d jokes: loader <= %.2f x plain: %s (%.3f)\n", kTargetSize,
                     kTargetRatio, ratio <= kTargetRatio ? "met" : "NOT met", ratio);
     }
+    bool indexMet = true;
+    for (const Result& r : results)
+        indexMet = indexMet && r.indexMs <= kIndexShare * (r.loaderMs + r.indexMs);
+    std::printf("Target at every size: index build <= %.0f %% of the load with it: %s\n", 100 * kIndexShare,
+                indexMet ? "met" : "NOT met");
     return 0;
 }

@@ -1,38 +1,45 @@
-// Search benchmark: what one change of the search field costs compared with
-// the SQLite statement it runs, and with a plain scan of the same texts held
-// in memory.
+// Search benchmark: what one change of the search field costs through the
+// search index, the index query alone, and the reference scan that reads
+// every joke with the same matching rules.
 //
-//   bench_search [--runs N] [--only nothing|cap|some] [SIZE...]
+//   bench_search [--runs N] [--only nothing|cap|some|hard] [--cap N] [--shipped FILE]
+//                [--fts5 on|off] [SIZE...]
 //
-// Sizes default to 1000 10000 100000; --only keeps one kind of search, which
-// is what a profile of one kind needs.
+// Sizes default to 1000 10000 100000; --only keeps one kind of search, --cap
+// sets the most titles a listing keeps (the program's own cap by default),
+// --shipped measures a packed collection file instead of synthetic ones, and
+// --fts5 on also builds an FTS5 trigram table over the same folded texts and
+// times its query for each search, to compare the two kinds of index.
 //
 // For each size a synthetic collection is packed into QuolibracLite.qlb in a
 // temporary working folder, and the real main window is built on it
-// (CMainDlg, OnInitDialog, shown on Qt's offscreen platform). Then, for each
-// scope (Titre, Blague, Tout, chosen with the radio buttons) and for three
-// kinds of search (one that finds nothing, which scans every joke; one that
-// stops at the 50-title cap; one in between), it times alternately
+// (CMainDlg, OnInitDialog, shown on Qt's offscreen platform; the index is
+// built there, after the load). Then, for each scope (Titre, Blague, Tout,
+// chosen with the radio buttons) and four kinds of search (one that finds
+// nothing; one that stops at the cap; one in between; and a hard one for a
+// trigram index, whose trigrams are all common but which matches almost
+// nothing), it times alternately
 //   keystroke: m_editSearch->setText(text), which runs the search at once:
-//              list emptied, statement run with the row callback, titles
-//              inserted in order, status line set;
-//   statement: the very same SQL text (taken from m_szSql) run with
-//              sqlite3_exec on the window's database, with a callback that
-//              only counts rows and stops at the 51st like the program;
-//   scan:      an ASCII case-folding substring search over the titles and
-//              texts copied once into std::strings, visited in the order the
-//              statement visits them, stopping at the 51st match likewise.
+//              list emptied, the index asked, titles inserted in order,
+//              status line set;
+//   index:     Browse::RunTextSearch with the window's index, no widget;
+//   scan:      Browse::ScanTextSearch, the reference: every joke read from
+//              the database with the same rules, in stored order, stopping
+//              after the cap.
 // Each search alternates between two texts of the same kind, so that every
-// setText really changes the field. After every keystroke run the list count
-// and the status line must be what the in-memory count predicts, the statement
-// must see as many rows, and no message box may appear; anything else stops
-// the benchmark, since its figures would then time a broken search.
+// setText really changes the field. Before timing, the index's titles must be
+// the scan's, in order, with the same status line; after every keystroke the
+// list count and the status line must be what the uncapped count predicts,
+// and no message box may appear. Anything else stops the benchmark.
 //
 // Every size is packed in one forked child and measured in another, so that
 // each peak RSS figure belongs to that size alone.
 #include "bench/BenchSupport.h"
 #include "bench/Synthetic.h"
 #include "base/Text.h"
+#include "browse/Fold.h"
+#include "browse/SearchIndex.h"
+#include "browse/TextSearch.h"
 #include "ui/MainDlg.h"
 #include "ui/SortedListBox.h"
 
@@ -50,6 +57,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,14 +73,15 @@
 namespace {
 
 constexpr const char* kProgram = "bench_search";
-constexpr const char* kUsage = "usage: bench_search [--runs N] [--only nothing|cap|some] [SIZE...]\n"
-                               "       (default sizes: 1000 10000 100000)\n";
+constexpr const char* kUsage
+    = "usage: bench_search [--runs N] [--only nothing|cap|some|hard] [--cap N] [--shipped FILE]\n"
+      "       [--fts5 on|off] [SIZE...]\n"
+      "       (default sizes: 1000 10000 100000)\n";
 
-constexpr double kTargetRatio = 1.2;
+// At 100,000 jokes the worst keystroke of every search must cost at most this
+// share of the reference scan.
+constexpr double kTargetRatio = 0.1;
 constexpr int kTargetSize = 100000;
-// The program lists 50 titles and stops the statement at the 51st row.
-constexpr int kListed = kMaxListed;
-constexpr int kStopAt = kListed + 1;
 // What "in between" aims at, and the range it accepts.
 constexpr int kSomeAim = 20;
 constexpr int kSomeLow = 3;
@@ -80,13 +89,13 @@ constexpr int kSomeHigh = 40;
 constexpr std::size_t kTextRoom = 64;
 
 enum Scope { kTitle = SCOPE_TITLE, kText = SCOPE_TEXT, kBoth = SCOPE_BOTH, kScopeCount = 3 };
-enum Kind { kNothing = 0, kCapped = 1, kSome = 2, kKindCount = 3 };
+enum Kind { kNothing = 0, kCapped = 1, kSome = 2, kHard = 3, kKindCount = 4 };
 
 const char* const kScopeNames[kScopeCount] = {"Titre", "Blague", "Tout"};
-const char* const kKindNames[kKindCount] = {"nothing", "cap", "some"};
+const char* const kKindNames[kKindCount] = {"nothing", "cap", "some", "hard"};
 
 // Texts that find nothing in any scope: neither word is in the generator's
-// vocabulary, so every row is read to the end.
+// vocabulary, so every joke is read to the end by the scan.
 const char* const kNothingTexts[2] = {"hippopotame", "saxophone"};
 // Texts found far more than 50 times at every size the benchmark runs.
 const char* const kCappedTexts[kScopeCount][2] = {
@@ -94,6 +103,17 @@ const char* const kCappedTexts[kScopeCount][2] = {
     {"Docteur", "Monsieur"},  // callers of the dialogue lines
     {"plombier", "facteur"},  // subjects, in titles and texts alike
 };
+// Hard for a trigram index: an article and the start of a word, each trigram
+// common in the generator's French, the whole rare; the two with the fewest
+// matches are taken.
+const char* const kHardTexts[] = {"le gi", "la pe", "un pe", "le to", "la do", "un gi", "le ca", "la pl",
+                                  "une pe", "le va", "la ch", "un do"};
+// When a collection has none of the generator's repeated texts (the shipped
+// one): the reader's words.
+const char* const kSomeFallback[2] = {"aujourd'hui", "ecole"};
+
+int g_cap = kMaxListed;
+bool g_fts5 = false;
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -112,55 +132,10 @@ double LoadAverage()
     return load;
 }
 
-inline char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-inline char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string Lowered(const char* text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = Lower(c);
-    return out;
-}
-
-// Whether `hay` holds `needle` (already lower-cased), folding A-Z only, as
-// SQLite's LIKE does without ICU.
-inline bool ContainsFolded(const std::string& hay, const std::string& needle)
-{
-    const std::size_t n = needle.size();
-    if (n == 0)
-        return true;
-    if (n > hay.size())
-        return false;
-    const char first = needle[0];
-    const char firstUpper = Upper(first);
-    const char* at = hay.data();
-    const char* const last = at + (hay.size() - n);
-    for (; at <= last; ++at) {
-        if (*at != first && *at != firstUpper)
-            continue;
-        std::size_t i = 1;
-        while (i < n && Lower(at[i]) == needle[i])
-            ++i;
-        if (i == n)
-            return true;
-    }
-    return false;
-}
-
-// The collection copied out of the database once, in the window's code page.
+// The collection's titles and texts, read once to pick the "in between" texts.
 struct Copy {
-    std::vector<std::string> titles;       // by id, the table's order
-    std::vector<std::string> texts;        // by id
-    std::vector<std::string> titlesByName; // the order of the UNIQUE index on titre
-    long long bytes = 0;
+    std::vector<std::string> titles;
+    std::vector<std::string> texts;
 };
 
 Copy LoadCopy(sqlite3* db)
@@ -176,122 +151,100 @@ Copy LoadCopy(sqlite3* db)
     while (sqlite3_step(statement) == SQLITE_ROW) {
         copy.titles.push_back(column(statement, 0));
         copy.texts.push_back(column(statement, 1));
-        copy.bytes += static_cast<long long>(copy.titles.back().size() + copy.texts.back().size());
-    }
-    sqlite3_finalize(statement);
-    if (sqlite3_prepare_v2(db, "SELECT titre FROM blague ORDER BY titre", -1, &statement, nullptr) != SQLITE_OK)
-        Fail(std::string("cannot read the titles back: ") + sqlite3_errmsg(db));
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        copy.titlesByName.push_back(column(statement, 0));
-        copy.bytes += static_cast<long long>(copy.titlesByName.back().size());
     }
     sqlite3_finalize(statement);
     return copy;
 }
 
-// The statement's query plan, one line; the scan visits rows in its order.
-std::string QueryPlan(sqlite3* db, const std::string& sql)
+// All matches, uncapped, through the index (the check before timing holds it
+// to the scan's answer at the cap).
+int CountAll(const CMainDlg& dlg, int scope, const std::string& text)
 {
+    return static_cast<int>(
+        Browse::RunTextSearch(dlg, dlg.m_searchIndex.get(), text.c_str(), scope, INT_MAX).titles.size());
+}
+
+
+// The other index the program could have used: SQLite's FTS5 with its
+// trigram tokenizer, in a database of its own, over the same accent-free
+// folded titles and texts. Only measured here (--fts5), to compare.
+struct Fts5 {
+    sqlite3* db = nullptr;
+    double buildMs = 0;
+    double mb = 0;
+};
+
+Fts5 BuildFts5(sqlite3* source)
+{
+    Fts5 fts;
+    const long long before = sqlite3_memory_used();
+    if (sqlite3_open(":memory:", &fts.db) != SQLITE_OK)
+        Fail("cannot open the FTS5 database");
+    const double start = Bench::Now();
+    if (sqlite3_exec(fts.db,
+                     "CREATE VIRTUAL TABLE ft USING fts5(titre, texte, content='', "
+                     "tokenize='trigram');BEGIN",
+                     nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        Fail(std::string("cannot create the FTS5 table: ") + sqlite3_errmsg(fts.db));
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(source, "SELECT idBlague, titre, texte FROM blague ORDER BY idBlague", -1, &read, nullptr)
+            != SQLITE_OK
+        || sqlite3_prepare_v2(fts.db, "INSERT INTO ft (rowid, titre, texte) VALUES (?1, ?2, ?3)", -1, &insert, nullptr)
+            != SQLITE_OK)
+        Fail("cannot prepare the FTS5 build");
+    std::string title;
+    std::string text;
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        title.clear();
+        text.clear();
+        Browse::FoldBase(reinterpret_cast<const char*>(sqlite3_column_text(read, 1)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(read, 1)), title);
+        Browse::FoldBase(reinterpret_cast<const char*>(sqlite3_column_text(read, 2)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(read, 2)), text);
+        // FTS5 reads UTF-8: the folded bytes go in as Latin-1 letters.
+        const QByteArray titleUtf8 = QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())).toUtf8();
+        const QByteArray textUtf8 = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
+        sqlite3_bind_int64(insert, 1, sqlite3_column_int64(read, 0));
+        sqlite3_bind_text(insert, 2, titleUtf8.constData(), static_cast<int>(titleUtf8.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, textUtf8.constData(), static_cast<int>(textUtf8.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            Fail(std::string("FTS5 insert: ") + sqlite3_errmsg(fts.db));
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(insert);
+    sqlite3_exec(fts.db, "COMMIT", nullptr, nullptr, nullptr);
+    fts.buildMs = Bench::Now() - start;
+    fts.mb = Bench::Mb(sqlite3_memory_used() - before);
+    return fts;
+}
+
+// Candidates of a text in a scope, in id order, up to the cap's stop: what
+// the FTS5 table answers before any check against the stored text.
+int QueryFts5(const Fts5& fts, int scope, const std::string& text)
+{
+    const std::string key = Browse::BaseKey(Browse::SearchKey(text.c_str()));
+    QByteArray phrase = "\"" + QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())).toUtf8()
+                            .replace("\"", "\"\"") + "\"";
+    if (scope == kTitle)
+        phrase = "titre : " + phrase;
+    else if (scope == kText)
+        phrase = "texte : " + phrase;
     sqlite3_stmt* statement = nullptr;
-    const std::string explain = "EXPLAIN QUERY PLAN " + sql;
-    if (sqlite3_prepare_v2(db, explain.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        Fail(std::string("cannot explain the search: ") + sqlite3_errmsg(db));
-    std::string plan;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        const auto* detail = reinterpret_cast<const char*>(sqlite3_column_text(statement, 3));
-        if (!plan.empty())
-            plan += "; ";
-        plan += detail ? detail : "";
-    }
-    sqlite3_finalize(statement);
-    return plan;
-}
-
-// Which titles a scan of `scope` reads, in the statement's order: a title
-// search reads the covering index on titre, the others the table.
-bool ReadsTitleIndex(const std::string& plan)
-{
-    // The UNIQUE constraint on titre is the table's only index.
-    if (plan == "SCAN blague USING COVERING INDEX sqlite_autoindex_blague_1")
-        return true;
-    if (plan != "SCAN blague")
-        Fail("unexpected query plan \"" + plan + "\": the scan would not visit rows in the same order");
-    return false;
-}
-
-// The scan: counts matches in the statement's order, stopping at the 51st.
-// `hits` (when given) receives the matching titles.
-__attribute__((noinline)) int Scan(const Copy& copy, int scope, bool byName, const char* text,
-                                   std::vector<const std::string*>* hits)
-{
-    const std::string needle = Lowered(text);
-    int found = 0;
-    const std::size_t rows = copy.titles.size();
-    for (std::size_t row = 0; row < rows && found < kStopAt; ++row) {
-        const std::string& title = (scope == kTitle && byName) ? copy.titlesByName[row] : copy.titles[row];
-        bool match;
-        if (scope == kTitle)
-            match = ContainsFolded(title, needle);
-        else if (scope == kText)
-            match = ContainsFolded(copy.texts[row], needle);
-        else
-            match = ContainsFolded(title, needle) || ContainsFolded(copy.texts[row], needle);
-        if (match) {
-            ++found;
-            if (hits)
-                hits->push_back(&title);
-        }
-    }
-    return found;
-}
-
-// All matches, without stopping: what the search would find uncapped.
-int CountAll(const Copy& copy, int scope, const std::string& text)
-{
-    const std::string needle = Lowered(text.c_str());
-    int found = 0;
-    for (std::size_t row = 0; row < copy.titles.size(); ++row) {
-        const bool inTitle = scope != kText && ContainsFolded(copy.titles[row], needle);
-        const bool inText = scope != kTitle && !inTitle && ContainsFolded(copy.texts[row], needle);
-        found += (inTitle || inText) ? 1 : 0;
-    }
-    return found;
-}
-
-// The statement's own callback: counts rows and stops at the 51st, as the
-// program's list callback does.
-int CountRow(void* context, int, char**, char**)
-{
-    int& rows = *static_cast<int*>(context);
-    ++rows;
-    return rows >= kStopAt ? 1 : 0;
-}
-
-// Runs the statement; answers the rows seen and sets `rc`.
-__attribute__((noinline)) int RunStatement(sqlite3* db, const char* sql, int& rc)
-{
+    if (sqlite3_prepare_v2(fts.db, "SELECT rowid FROM ft WHERE ft MATCH ?1 ORDER BY rowid", -1, &statement, nullptr)
+        != SQLITE_OK)
+        Fail(std::string("FTS5 query: ") + sqlite3_errmsg(fts.db));
+    sqlite3_bind_text(statement, 1, phrase.constData(), static_cast<int>(phrase.size()), SQLITE_TRANSIENT);
     int rows = 0;
-    char* error = nullptr;
-    rc = sqlite3_exec(db, sql, CountRow, &rows, &error);
-    if (rc != SQLITE_OK && rc != SQLITE_ABORT) {
-        const std::string text = error ? error : sqlite3_errmsg(db);
-        sqlite3_free(error);
-        Fail("statement: " + text);
-    }
-    sqlite3_free(error);
+    int rc = SQLITE_ROW;
+    while (rows <= g_cap && (rc = sqlite3_step(statement)) == SQLITE_ROW)
+        ++rows;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Fail(std::string("FTS5 query: ") + sqlite3_errmsg(fts.db));
+    sqlite3_finalize(statement);
     return rows;
-}
-
-// The status line the window must show after a search finding `matches`.
-QString ExpectedStatus(int matches, const QString& text)
-{
-    if (matches > kListed)
-        return QStringLiteral("%1 premières blagues contenant '%2'").arg(kListed).arg(text);
-    if (matches == 0)
-        return QStringLiteral("Aucune blague trouvée contenant '%1'").arg(text);
-    if (matches == 1)
-        return QStringLiteral("1 blague trouvée contenant '%1'").arg(text);
-    return QStringLiteral("%1 blagues trouvées contenant '%2'").arg(matches).arg(text);
 }
 
 // One search of the benchmark: two texts of the same kind in one scope.
@@ -302,10 +255,22 @@ struct Search {
     int matches[2] = {0, 0}; // uncapped
 };
 
+// The status line the window must show after a search finding `matches`.
+QString ExpectedStatus(int matches, const QString& text)
+{
+    if (matches > g_cap)
+        return QStringLiteral("%1 premières blagues contenant '%2'").arg(g_cap).arg(text);
+    if (matches == 0)
+        return QStringLiteral("Aucune blague trouvée contenant '%1'").arg(text);
+    if (matches == 1)
+        return QStringLiteral("1 blague trouvée contenant '%1'").arg(text);
+    return QStringLiteral("%1 blagues trouvées contenant '%2'").arg(matches).arg(text);
+}
+
 // One timed change of the field, then the checks.
 double Keystroke(CMainDlg& dlg, const Search& search, int which)
 {
-    const QString text = QString::fromLatin1(search.texts[which].c_str());
+    const QString text = Text::FromCp1252(search.texts[which].c_str());
     if (dlg.m_editSearch->text() == text)
         dlg.m_editSearch->setText(QString()); // too short to search: runs nothing
     const double start = Bench::Now();
@@ -315,38 +280,33 @@ double Keystroke(CMainDlg& dlg, const Search& search, int which)
     const int matches = search.matches[which];
     const int listed = dlg.m_listResults->GetCount();
     const QString status = dlg.m_staticSearchInfo->text();
-    if (listed != std::min(matches, kListed) || status != ExpectedStatus(matches, text))
+    if (listed != std::min(matches, g_cap) || status != ExpectedStatus(matches, text))
         Fail(std::string("search '") + search.texts[which] + "' in " + kScopeNames[search.scope] + " listed "
              + std::to_string(listed) + " titles with status \"" + status.toStdString() + "\"; expected "
-             + std::to_string(std::min(matches, kListed)) + " and \""
-             + ExpectedStatus(matches, text).toStdString() + "\"");
+             + std::to_string(std::min(matches, g_cap)) + " and \"" + ExpectedStatus(matches, text).toStdString()
+             + "\"");
     return elapsed;
 }
 
-void CheckRows(const char* who, const Search& search, int which, int rows)
+// The index must answer what the scan answers, title for title in stored
+// order, and the window must list those titles.
+void CheckAgainstScan(const CMainDlg& dlg, const Search& search, int which)
 {
-    const int expected = std::min(search.matches[which], kStopAt);
-    if (rows != expected)
-        Fail(std::string(who) + " saw " + std::to_string(rows) + " rows for '" + search.texts[which] + "' in "
-             + kScopeNames[search.scope] + "; expected " + std::to_string(expected));
-}
-
-// The listed titles must be the first matches of the scan, so that all three
-// ways really do the same work.
-void CheckListedTitles(const CMainDlg& dlg, const Copy& copy, const Search& search, int which, bool byName)
-{
-    std::vector<const std::string*> hits;
-    Scan(copy, search.scope, byName, search.texts[which].c_str(), &hits);
+    const char* text = search.texts[which].c_str();
+    const auto viaIndex = Browse::RunTextSearch(dlg, dlg.m_searchIndex.get(), text, search.scope, g_cap);
+    const auto viaScan = Browse::ScanTextSearch(dlg, text, search.scope, g_cap);
+    if (viaIndex.titles != viaScan.titles || viaIndex.status != viaScan.status || viaIndex.rc != viaScan.rc)
+        Fail(std::string("the index and the scan disagree on '") + text + "' in " + kScopeNames[search.scope]);
     QStringList expected;
-    for (std::size_t i = 0; i < hits.size() && i < static_cast<std::size_t>(kListed); ++i)
-        expected.append(Text::FromCp1252(hits[i]->c_str()));
+    for (const QByteArray& title : viaScan.titles)
+        expected.append(Text::FromCp1252(title));
     QStringList listed;
     for (int row = 0; row < dlg.m_listResults->GetCount(); ++row)
         listed.append(dlg.m_listResults->Text(row));
     expected.sort();
     listed.sort();
     if (listed != expected)
-        Fail(std::string("the window lists other titles than the scan finds for '") + search.texts[which] + "' in "
+        Fail(std::string("the window lists other titles than the scan finds for '") + text + "' in "
              + kScopeNames[search.scope]);
 }
 
@@ -392,25 +352,34 @@ std::vector<std::pair<int, std::string>> Candidates(const Copy& copy, bool fromT
     return ranked;
 }
 
-Search PickSome(const Copy& copy, int scope)
+Search FixedSearch(const CMainDlg& dlg, int scope, int kind, const char* const (&texts)[2])
+{
+    Search search;
+    search.scope = scope;
+    search.kind = kind;
+    for (int which = 0; which < 2; ++which) {
+        search.texts[which] = texts[which];
+        search.matches[which] = CountAll(dlg, scope, search.texts[which]);
+    }
+    return search;
+}
+
+Search PickSome(const CMainDlg& dlg, const Copy& copy, int scope)
 {
     Search search;
     search.scope = scope;
     search.kind = kSome;
     int picked = 0;
     int tried = 0;
-    // Tout takes joke openings too: its two texts then cost about the same,
-    // and each still reads the title before the text of every joke.
     const std::vector<std::pair<int, std::string>> ranked = Candidates(copy, scope == kTitle);
     for (const auto& candidate : ranked) {
         if (picked == 2 || ++tried > 60)
             break;
         const std::string& text = candidate.second;
         // Two searches for the same joke openings would be one search twice.
-        if (picked == 1
-            && (text.rfind(search.texts[0], 0) == 0 || search.texts[0].rfind(text, 0) == 0))
+        if (picked == 1 && (text.rfind(search.texts[0], 0) == 0 || search.texts[0].rfind(text, 0) == 0))
             continue;
-        const int matches = CountAll(copy, scope, text);
+        const int matches = CountAll(dlg, scope, text);
         if (matches < kSomeLow || matches > kSomeHigh)
             continue;
         search.texts[picked] = text;
@@ -418,24 +387,22 @@ Search PickSome(const Copy& copy, int scope)
         ++picked;
     }
     if (picked < 2)
-        Fail(std::string("found no two texts with ") + std::to_string(kSomeLow) + " to " + std::to_string(kSomeHigh)
-             + " matches in " + kScopeNames[scope]);
+        return FixedSearch(dlg, scope, kSome, kSomeFallback);
     return search;
 }
 
-Search FixedSearch(const Copy& copy, int scope, int kind, const char* const (&texts)[2])
+Search PickHard(const CMainDlg& dlg, int scope)
 {
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const char* text : kHardTexts)
+        ranked.emplace_back(CountAll(dlg, scope, text), text);
+    std::sort(ranked.begin(), ranked.end());
     Search search;
     search.scope = scope;
-    search.kind = kind;
+    search.kind = kHard;
     for (int which = 0; which < 2; ++which) {
-        search.texts[which] = texts[which];
-        search.matches[which] = CountAll(copy, scope, search.texts[which]);
-        const bool right = kind == kNothing ? search.matches[which] == 0 : search.matches[which] >= kStopAt;
-        if (!right)
-            Fail(std::string("'") + texts[which] + "' finds " + std::to_string(search.matches[which])
-                 + " jokes in " + kScopeNames[scope] + ", not what a '" + kKindNames[kind]
-                 + "' search needs (the collection may be too small)");
+        search.texts[which] = ranked[which].second;
+        search.matches[which] = ranked[which].first;
     }
     return search;
 }
@@ -446,24 +413,31 @@ struct Cell {
     char texts[2][kTextRoom] = {};
     int matches[2] = {0, 0};
     double keystrokeMs = 0;
-    double statementMs = 0;
+    double keystrokeWorstMs = 0;
+    double indexMs = 0;
     double scanMs = 0;
+    double fts5Ms = 0;
+    int fts5Rows[2] = {0, 0};
 };
 
 struct Result {
     int jokes = 0;
     int runs = 0;
+    int cap = 0;
     double setupMs = 0;
+    double indexBuildMs = 0;
+    double indexMb = 0;
     double startRssMb = 0;
     double setupRssMb = 0;
     double peakRssMb = 0;
-    double copyMb = 0;
     double loadBefore = 0;
     double loadAfter = 0;
+    double fts5BuildMs = 0;
+    double fts5Mb = 0;
     Cell cells[kScopeCount][kKindCount];
 };
 
-void MeasureSearch(CMainDlg& dlg, const Copy& copy, const Search& search, int runs, Cell& cell)
+void MeasureSearch(CMainDlg& dlg, const Fts5* fts, const Search& search, int runs, Cell& cell)
 {
     cell.measured = true;
     for (int which = 0; which < 2; ++which) {
@@ -478,34 +452,19 @@ void MeasureSearch(CMainDlg& dlg, const Copy& copy, const Search& search, int ru
     if (dlg.m_scopeGroup->checkedId() != search.scope)
         Fail("the scope buttons did not take the scope");
 
-    // One untimed round first: warms the caches, takes each text's SQL and
-    // checks the listed titles.
-    std::string sql[2];
-    bool byName[2] = {false, false};
+    // One untimed round first: warms the caches and checks the titles.
     for (int which = 0; which < 2; ++which) {
         Keystroke(dlg, search, which);
-        sql[which] = dlg.m_szSql;
-        const std::string plan = QueryPlan(dlg.m_db, sql[which]);
-        byName[which] = ReadsTitleIndex(plan);
-        if (search.kind == kNothing && which == 0)
-            std::printf("  %-6s %s\n         plan: %s\n", kScopeNames[search.scope], sql[which].c_str(), plan.c_str());
-        CheckListedTitles(dlg, copy, search, which, byName[which]);
-        int rc = 0;
-        CheckRows("the statement", search, which, RunStatement(dlg.m_db, sql[which].c_str(), rc));
-        if ((rc == SQLITE_ABORT) != (search.matches[which] >= kStopAt))
-            Fail("the statement for '" + search.texts[which] + "' ended with code " + std::to_string(rc));
-        CheckRows("the scan", search, which, Scan(copy, search.scope, byName[which], search.texts[which].c_str(), nullptr));
+        CheckAgainstScan(dlg, search, which);
         QCoreApplication::processEvents();
     }
 
-    // Times by text: the two texts of a search need not cost the same (their
-    // first letters are not equally common), and a median over both mixed
-    // could take the keystroke from one text and the statement from the other.
     std::vector<double> keystroke[2];
-    std::vector<double> statement[2];
+    std::vector<double> index[2];
     std::vector<double> scan[2];
     for (int run = 0; run < runs; ++run) {
         const int which = run % 2;
+        const char* text = search.texts[which].c_str();
         // The three ways take turns at going first.
         for (int step = 0; step < 3; ++step) {
             switch ((run + step) % 3) {
@@ -516,26 +475,40 @@ void MeasureSearch(CMainDlg& dlg, const Copy& copy, const Search& search, int ru
                 QCoreApplication::processEvents();
                 break;
             case 1: {
-                int rc = 0;
                 const double start = Bench::Now();
-                const int rows = RunStatement(dlg.m_db, sql[which].c_str(), rc);
-                statement[which].push_back(Bench::Now() - start);
-                CheckRows("the statement", search, which, rows);
+                const auto found = Browse::RunTextSearch(dlg, dlg.m_searchIndex.get(), text, search.scope, g_cap);
+                index[which].push_back(Bench::Now() - start);
+                if (static_cast<int>(found.titles.size()) != std::min(search.matches[which], g_cap))
+                    Fail("the index query found another count");
                 break;
             }
             default: {
                 const double start = Bench::Now();
-                const int found = Scan(copy, search.scope, byName[which], search.texts[which].c_str(), nullptr);
+                const auto found = Browse::ScanTextSearch(dlg, text, search.scope, g_cap);
                 scan[which].push_back(Bench::Now() - start);
-                CheckRows("the scan", search, which, found);
+                if (static_cast<int>(found.titles.size()) != std::min(search.matches[which], g_cap))
+                    Fail("the scan found another count");
                 break;
             }
             }
         }
     }
     cell.keystrokeMs = (Bench::Median(keystroke[0]) + Bench::Median(keystroke[1])) / 2;
-    cell.statementMs = (Bench::Median(statement[0]) + Bench::Median(statement[1])) / 2;
+    for (int which = 0; which < 2; ++which)
+        for (const double ms : keystroke[which])
+            cell.keystrokeWorstMs = std::max(cell.keystrokeWorstMs, ms);
+    cell.indexMs = (Bench::Median(index[0]) + Bench::Median(index[1])) / 2;
     cell.scanMs = (Bench::Median(scan[0]) + Bench::Median(scan[1])) / 2;
+    if (fts) {
+        std::vector<double> times[2];
+        for (int run = 0; run < runs; ++run) {
+            const int which = run % 2;
+            const double start = Bench::Now();
+            cell.fts5Rows[which] = QueryFts5(*fts, search.scope, search.texts[which]);
+            times[which].push_back(Bench::Now() - start);
+        }
+        cell.fts5Ms = (Bench::Median(times[0]) + Bench::Median(times[1])) / 2;
+    }
 }
 
 void PrintCell(int jokes, int scope, int kind, const Cell& cell)
@@ -545,22 +518,33 @@ void PrintCell(int jokes, int scope, int kind, const Cell& cell)
     char texts[3 * kTextRoom];
     std::snprintf(texts, sizeof texts, "'%s' %d, '%s' %d", cell.texts[0], cell.matches[0], cell.texts[1],
                   cell.matches[1]);
-    std::printf("%8d %-6s %-7s %10.3f %10.3f %9.3f %6.3f %7.2f   %s\n", jokes, kScopeNames[scope], kKindNames[kind],
-                cell.keystrokeMs, cell.statementMs, cell.scanMs, cell.keystrokeMs / cell.statementMs,
-                cell.statementMs / cell.scanMs, texts);
+    std::printf("%8d %-6s %-7s %10.3f %10.3f %10.3f %10.3f %7.3f   %s\n", jokes, kScopeNames[scope],
+                kKindNames[kind], cell.keystrokeMs, cell.keystrokeWorstMs, cell.indexMs, cell.scanMs,
+                cell.keystrokeWorstMs / cell.scanMs, texts);
+    if (cell.fts5Ms > 0)
+        std::printf("%8s %-6s %-7s FTS5 trigram query alone %.3f ms (candidates %d, %d)\n", "", "", "", cell.fts5Ms,
+                    cell.fts5Rows[0], cell.fts5Rows[1]);
 }
 
 void PrintHeader()
 {
-    std::printf("%8s %-6s %-7s %10s %10s %9s %6s %7s   %s\n", "jokes", "scope", "search", "keystroke", "statement",
-                "scan", "a/b", "b/c", "texts and their matches (uncapped)");
-    std::printf("%8s %-6s %-7s %10s %10s %9s\n", "", "", "", "(a) ms", "(b) ms", "(c) ms");
+    std::printf("%8s %-6s %-7s %10s %10s %10s %10s %7s   %s\n", "jokes", "scope", "search", "keystroke", "worst",
+                "index", "scan", "worst/c", "texts and their matches (uncapped)");
+    std::printf("%8s %-6s %-7s %10s %10s %10s %10s\n", "", "", "", "(a) ms", "(a) ms", "(b) ms", "(c) ms");
 }
 
-// Child 1: generates and packs the collection into the working folder.
-void Prepare(int jokes)
+// Child 1: generates and packs the collection into the working folder, or
+// copies the given one.
+void Prepare(int jokes, const QString& shipped)
 {
     const double start = Bench::Now();
+    if (!shipped.isEmpty()) {
+        QFile::remove(QString::fromLatin1(CJokeStore::kDataFileName));
+        if (!QFile::copy(shipped, QString::fromLatin1(CJokeStore::kDataFileName)))
+            Fail("cannot copy " + shipped.toStdString());
+        std::printf("shipped collection %s\n", qPrintable(shipped));
+        return;
+    }
     const long long fileBytes = Bench::PackDataFile(kProgram, Synthetic::CollectionSql(jokes));
     std::printf("%7d jokes: data file %.1f MB, packed in %.0f ms\n", jokes, Bench::Mb(fileBytes), Bench::Now() - start);
 }
@@ -571,6 +555,7 @@ Result Measure(int jokes, int runs, int only)
     Result result;
     result.jokes = jokes;
     result.runs = runs;
+    result.cap = g_cap;
     result.loadBefore = LoadAverage();
 
     static int argc = 1;
@@ -581,37 +566,59 @@ Result Measure(int jokes, int runs, int only)
     result.startRssMb = Bench::PeakRssMb();
 
     auto dlg = std::make_unique<CMainDlg>();
+    dlg->m_nListCap = g_cap;
     const double start = Bench::Now();
     dlg->OnInitDialog();
     dlg->show();
     QCoreApplication::processEvents();
     result.setupMs = Bench::Now() - start;
     Bench::FailOnBoxes(kProgram, "while the window started");
-    if (!dlg->m_db || dlg->m_nJokeCount != jokes)
+    if (!dlg->m_db || (jokes > 0 && dlg->m_nJokeCount != jokes))
         Fail("the window counts " + std::to_string(dlg->m_nJokeCount) + " jokes; expected " + std::to_string(jokes));
+    result.jokes = dlg->m_nJokeCount;
+    if (!dlg->m_searchIndex)
+        Fail("the window built no search index");
     if (dlg->m_nMode != MODE_KEYWORD || !dlg->m_editSearch->isVisible())
         Fail("the window did not start in the keyword mode");
     result.setupRssMb = Bench::PeakRssMb();
+    result.indexMb = Bench::Mb(static_cast<long long>(dlg->m_searchIndex->MemoryBytes()));
+    // The build once more, timed alone (the window's own build is part of its start).
+    {
+        const double buildStart = Bench::Now();
+        const auto again = Browse::SearchIndex::Build(dlg->m_db);
+        result.indexBuildMs = Bench::Now() - buildStart;
+        if (!again || again->JokeCount() != dlg->m_searchIndex->JokeCount())
+            Fail("the index built again holds another count");
+    }
 
     const Copy copy = LoadCopy(dlg->m_db);
-    if (static_cast<int>(copy.titles.size()) != jokes || copy.titlesByName.size() != copy.titles.size())
-        Fail("the copy in memory does not hold every joke");
-    result.copyMb = Bench::Mb(copy.bytes);
-    std::printf("%7d jokes: window started in %.0f ms (load average %.2f); copy for the scan %.1f MB\n", jokes,
-                result.setupMs, result.loadBefore, result.copyMb);
+    std::printf("%7d jokes: window started in %.0f ms (index build %.0f ms, index %.1f MB; load average %.2f)\n",
+                result.jokes, result.setupMs, result.indexBuildMs, result.indexMb, result.loadBefore);
 
+    Fts5 fts;
+    if (g_fts5) {
+        fts = BuildFts5(dlg->m_db);
+        result.fts5BuildMs = fts.buildMs;
+        result.fts5Mb = fts.mb;
+        std::printf("%7d jokes: FTS5 trigram table built in %.0f ms, %.1f MB of SQLite heap\n", result.jokes,
+                    fts.buildMs, fts.mb);
+    }
     std::vector<Search> searches;
     for (int scope = 0; scope < kScopeCount; ++scope) {
         if (only < 0 || only == kNothing)
-            searches.push_back(FixedSearch(copy, scope, kNothing, kNothingTexts));
+            searches.push_back(FixedSearch(*dlg, scope, kNothing, kNothingTexts));
         if (only < 0 || only == kCapped)
-            searches.push_back(FixedSearch(copy, scope, kCapped, kCappedTexts[scope]));
+            searches.push_back(FixedSearch(*dlg, scope, kCapped, kCappedTexts[scope]));
         if (only < 0 || only == kSome)
-            searches.push_back(PickSome(copy, scope));
+            searches.push_back(PickSome(*dlg, copy, scope));
+        if (only < 0 || only == kHard)
+            searches.push_back(PickHard(*dlg, scope));
     }
     for (const Search& search : searches)
-        MeasureSearch(*dlg, copy, search, runs, result.cells[search.scope][search.kind]);
+        MeasureSearch(*dlg, g_fts5 ? &fts : nullptr, search, runs, result.cells[search.scope][search.kind]);
     Bench::FailOnBoxes(kProgram, "during the searches");
+    if (fts.db)
+        sqlite3_close(fts.db);
 
     result.peakRssMb = Bench::PeakRssMb();
     result.loadAfter = LoadAverage();
@@ -619,16 +626,17 @@ Result Measure(int jokes, int runs, int only)
     PrintHeader();
     for (int scope = 0; scope < kScopeCount; ++scope)
         for (int kind = 0; kind < kKindCount; ++kind)
-            PrintCell(jokes, scope, kind, result.cells[scope][kind]);
-    std::printf("%7d jokes: load average %.2f before, %.2f after\n", jokes, result.loadBefore, result.loadAfter);
+            PrintCell(result.jokes, scope, kind, result.cells[scope][kind]);
+    std::printf("%7d jokes: load average %.2f before, %.2f after\n", result.jokes, result.loadBefore,
+                result.loadAfter);
     dlg.reset();
     return result;
 }
 
 // One size, start to end: packs in one child, measures in another.
-bool RunSize(int jokes, int runs, int only, Result& result)
+bool RunSize(int jokes, int runs, int only, const QString& shipped, Result& result)
 {
-    if (!Bench::InChild(kProgram, [&] { Prepare(jokes); }))
+    if (!Bench::InChild(kProgram, [&] { Prepare(jokes, shipped); }))
         return false;
     const bool gotResult
         = Bench::ValueFromChild(kProgram, "the results", [&] { return Measure(jokes, runs, only); }, result);
@@ -641,7 +649,24 @@ bool RunSize(int jokes, int runs, int only, Result& result)
 int main(int argc, char** argv)
 {
     int only = -1; // every kind of search
-    auto takeOnly = [&](const char* name, const char* value) {
+    QString shipped;
+    auto takeOption = [&](const char* name, const char* value) {
+        if (std::strcmp(name, "--cap") == 0) {
+            char* end = nullptr;
+            const long cap = std::strtol(value, &end, 10);
+            if (!end || *end != '\0' || cap < 1 || cap > 1000000)
+                return false;
+            g_cap = static_cast<int>(cap);
+            return true;
+        }
+        if (std::strcmp(name, "--fts5") == 0) {
+            g_fts5 = std::strcmp(value, "on") == 0;
+            return g_fts5 || std::strcmp(value, "off") == 0;
+        }
+        if (std::strcmp(name, "--shipped") == 0) {
+            shipped = QDir::current().absoluteFilePath(QFile::decodeName(value));
+            return QFile::exists(shipped);
+        }
         if (std::strcmp(name, "--only") != 0)
             return false;
         for (int kind = 0; kind < kKindCount; ++kind)
@@ -650,8 +675,9 @@ int main(int argc, char** argv)
         return only >= 0;
     };
     // At least 2 runs: each of a search's two texts needs one.
-    const Bench::Arguments arguments
-        = Bench::ReadArguments(argc, argv, kUsage, 2, {1000, 10000, kTargetSize}, takeOnly);
+    Bench::Arguments arguments = Bench::ReadArguments(argc, argv, kUsage, 2, {1000, 10000, kTargetSize}, takeOption);
+    if (!shipped.isEmpty())
+        arguments.sizes = {0}; // the file's own count
 
     // The window needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -676,41 +702,42 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     workDir.Enter();
 
-    std::printf("QuolibracLite search benchmark: SQLite %s, build type %s, Qt platform %s\n", sqlite3_libversion(),
-                QL_BENCH_BUILD_TYPE, qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("QuolibracLite search benchmark: SQLite %s, build type %s, Qt platform %s, cap %d\n",
+                sqlite3_libversion(), QL_BENCH_BUILD_TYPE, qgetenv("QT_QPA_PLATFORM").constData(), g_cap);
 #ifndef NDEBUG
     std::printf("WARNING: assertions are on; this is not an optimised build, figures mean little.\n");
 #endif
-    std::printf("(a) keystroke = m_editSearch->setText(text) until it returns: list emptied, statement run with\n"
-                "    the program's callback, titles inserted in order, status line set\n"
-                "(b) statement = sqlite3_exec of the same SQL on the same database, callback counting rows\n"
-                "(c) scan      = ASCII case-folding substring search over titles/texts held in memory\n"
-                "All three stop at the 51st match. Each search alternates between its two texts; a figure\n"
-                "is the mean of the two texts' medians.\n"
-                "Each size is packed in one forked child and measured in another; RSS figures are that\n"
-                "child's ru_maxrss: with the window and its database set up, and at the end (plus the\n"
-                "copy the scan reads).\n\n");
+    std::printf("(a) keystroke = m_editSearch->setText(text) until it returns: list emptied, index asked,\n"
+                "    titles inserted in order, status line set (median, and worst of all runs)\n"
+                "(b) index     = Browse::RunTextSearch with the window's index, no widget\n"
+                "(c) scan      = Browse::ScanTextSearch: every joke read with the same rules (the reference)\n"
+                "All three stop after the cap. Each search alternates between its two texts; a figure\n"
+                "is the mean of the two texts' medians. RSS figures are the measuring child's ru_maxrss.\n\n");
 
     std::vector<Result> results;
     const bool ok = Bench::RunSizes(kProgram, arguments.sizes, results, [&](int jokes, Result& result) {
         const int runs = arguments.runs > 0 ? arguments.runs : (jokes >= kTargetSize ? 8 : 16);
-        return RunSize(jokes, runs, only, result);
+        return RunSize(jokes, runs, only, shipped, result);
     });
     workDir.Leave();
     if (!ok)
         return 1;
 
-    std::printf("Summary (mean of the two texts' medians; a/b = keystroke / statement, b/c = statement / scan):\n");
+    std::printf("Summary (cap %d; worst/c = worst keystroke / reference scan):\n", g_cap);
     PrintHeader();
     for (const Result& r : results)
         for (int scope = 0; scope < kScopeCount; ++scope)
             for (int kind = 0; kind < kKindCount; ++kind)
                 PrintCell(r.jokes, scope, kind, r.cells[scope][kind]);
-    std::printf("\n%8s %5s %10s %11s %11s %11s %10s\n", "jokes", "runs", "start ms", "start RSS", "set-up RSS",
-                "peak RSS", "copy");
+    std::printf("\n%8s %5s %10s %10s %9s %11s %11s %11s\n", "jokes", "runs", "start ms", "index ms", "index",
+                "start RSS", "set-up RSS", "peak RSS");
     for (const Result& r : results)
-        std::printf("%8d %5d %10.0f %8.1f MB %8.1f MB %8.1f MB %7.1f MB   load average %.2f -> %.2f\n", r.jokes,
-                    r.runs, r.setupMs, r.startRssMb, r.setupRssMb, r.peakRssMb, r.copyMb, r.loadBefore, r.loadAfter);
+        std::printf("%8d %5d %10.0f %10.0f %6.1f MB %8.1f MB %8.1f MB %8.1f MB   load average %.2f -> %.2f\n",
+                    r.jokes, r.runs, r.setupMs, r.indexBuildMs, r.indexMb, r.startRssMb, r.setupRssMb, r.peakRssMb,
+                    r.loadBefore, r.loadAfter);
+    for (const Result& r : results)
+        if (r.fts5BuildMs > 0)
+            std::printf("%8d FTS5 trigram table: built in %.0f ms, %.1f MB\n", r.jokes, r.fts5BuildMs, r.fts5Mb);
 
     for (const Result& r : results) {
         if (r.jokes != kTargetSize)
@@ -724,20 +751,19 @@ int main(int argc, char** argv)
                 if (!cell.measured)
                     continue;
                 ++measured;
-                const double ratio = cell.keystrokeMs / cell.statementMs;
+                const double ratio = cell.keystrokeWorstMs / cell.scanMs;
                 if (ratio <= kTargetRatio) {
                     ++met;
                 } else {
                     char line[160];
                     std::snprintf(line, sizeof line, "\n  %s/%s: %.3f (%.3f ms against %.3f ms)", kScopeNames[scope],
-                                  kKindNames[kind], ratio, cell.keystrokeMs, cell.statementMs);
+                                  kKindNames[kind], ratio, cell.keystrokeWorstMs, cell.scanMs);
                     missed += line;
                 }
             }
         }
-        std::printf("\nTarget at %d jokes: keystroke <= %.2f x statement: %s (%d of %d searches)%s\n", kTargetSize,
-                    kTargetRatio, missed.empty() ? "met" : "NOT met", met, measured,
-                    missed.c_str());
+        std::printf("\nTarget at %d jokes: worst keystroke <= %.2f x reference scan: %s (%d of %d searches)%s\n",
+                    kTargetSize, kTargetRatio, missed.empty() ? "met" : "NOT met", met, measured, missed.c_str());
     }
     return 0;
 }

@@ -1,26 +1,33 @@
 #include "browse/Marks.h"
 
-#include "base/Text.h"
+#include "browse/Fold.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 namespace Browse {
 
-std::vector<std::size_t> FindMarks(const char* text, const char* search)
+std::vector<Mark> FindMarks(const char* text, const char* search)
 {
-    std::vector<std::size_t> found;
+    std::vector<Mark> found;
     if (!text || !search || search[0] == '\0')
         return found;
-    std::string haystack(text);
-    std::string needle(search);
-    for (char& c : haystack)
-        c = Text::AsciiLower(c);
-    for (char& c : needle)
-        c = Text::AsciiLower(c);
-    // Searching again one byte further finds overlapping occurrences too.
-    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1))
-        found.push_back(at);
+    const std::string key = SearchKey(search);
+    std::string folded;
+    std::vector<std::uint32_t> from;
+    FoldText(text, std::strlen(text), folded, &from);
+    // Searching again one folded byte further finds overlapping occurrences
+    // too; two occurrences inside one expanded character ("e" of "oe" twice
+    // in "œ"...) give the same stretch once.
+    for (std::size_t at = FindKey(folded.data(), folded.size(), key); at != std::string::npos;
+         at = FindKey(folded.data(), folded.size(), key, at + 1)) {
+        const std::size_t start = from[at];
+        const std::size_t end = from[at + key.size() - 1] + 1;
+        const Mark mark{start, end - start};
+        if (found.empty() || !(found.back() == mark))
+            found.push_back(mark);
+    }
     return found;
 }
 

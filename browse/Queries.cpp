@@ -83,16 +83,16 @@ void BuildFavouriteUpdate(char* sql, std::size_t size, bool favourite, const cha
                      quotedTitle);
 }
 
-QString ListingReport(Listing listing, int rc, bool more, int count, const QString& search)
+QString ListingReport(Listing listing, int rc, bool more, int count, const QString& search, int cap)
 {
     if (rc == SQLITE_ABORT && more) {
         switch (listing) {
         case Listing::TextSearch:
-            return QStringLiteral("%1 premières blagues contenant '%2'").arg(kMaxListed).arg(search);
+            return QStringLiteral("%1 premières blagues contenant '%2'").arg(cap).arg(search);
         case Listing::Category:
-            return QStringLiteral("%1 premières blagues de la catégorie").arg(kMaxListed);
+            return QStringLiteral("%1 premières blagues de la catégorie").arg(cap);
         case Listing::Favourites:
-            return QStringLiteral("%1 premières blagues préférées").arg(kMaxListed);
+            return QStringLiteral("%1 premières blagues préférées").arg(cap);
         }
     }
     switch (listing) {

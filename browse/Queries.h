@@ -1,6 +1,8 @@
 // Building the browse statements and their reports, without any window.
 #pragma once
 
+#include "store/JokeStore.h"
+
 #include <QString>
 #include <cstddef>
 
@@ -37,7 +39,9 @@ enum class Listing { TextSearch, Category, Favourites };
 
 // The status line under the list after a listing: `rc` the statement's result,
 // `more` whether it stopped at the cap, `count` the titles listed, `search`
-// the search text as typed (text search only).
-QString ListingReport(Listing listing, int rc, bool more, int count, const QString& search = QString());
+// the search text as typed (text search only), `cap` the most titles the
+// listing keeps.
+QString ListingReport(Listing listing, int rc, bool more, int count, const QString& search = QString(),
+                      int cap = kMaxListed);
 
 } // namespace Browse

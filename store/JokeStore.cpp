@@ -22,7 +22,7 @@ const char* ColumnText(int columnCount, char** values, int column)
 
 void ListRow(CJokeStore& owner, const char* title, int& result)
 {
-    if (owner.ResultCount() >= kMaxListed) {
+    if (owner.ResultCount() >= owner.m_nListCap) {
         owner.m_bMore = true;
         result = -1;
         return;

@@ -120,6 +120,9 @@ public:
     int m_nJokeCount = 0;
     char m_szLastUpdate[32] = {};
     bool m_bMore = false;
+    // Most titles a listing keeps: kMaxListed; only the benchmarks set
+    // another, to measure the listings at another cap.
+    int m_nListCap = kMaxListed;
     char m_szJoke[20480] = {};
     bool m_bFavourite = false;
     int m_nFavouriteIdCount = 0;

@@ -1,5 +1,7 @@
 #include "ui/MainDlg.h"
 
+#include "browse/SearchIndex.h"
+
 #include "BuildConfig.h"
 #include "base/Locations.h"
 #include "platform/MessageBox.h"
@@ -232,6 +234,8 @@ bool CMainDlg::OnInitDialog()
     OpenDatabase();
     // The working folder's data file, else the installed one.
     LoadJokeFile(QFile::encodeName(Locations::FindFile(QString::fromLatin1(kDataFileName))).constData());
+    if (HasCollection())
+        m_searchIndex = Browse::SearchIndex::Build(m_db);
 
     // The category box, its first entry selected (by program: no listing).
     Text::SafeCopy(m_szSql, "SELECT nom from mot_cle order by nom");

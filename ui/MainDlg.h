@@ -18,6 +18,9 @@
 
 #include <memory>
 
+namespace Browse {
+class SearchIndex;
+}
 namespace Share {
 class CJokeReader;
 }
@@ -201,6 +204,9 @@ public:
     // Reads the jokes aloud; made when the first joke is shown (the speech
     // engine may take a moment to answer), null before.
     std::unique_ptr<Share::CJokeReader> m_reader;
+    // The text search's index, built once the collection is loaded (null
+    // without a collection: the search then has nothing to find).
+    std::unique_ptr<Browse::SearchIndex> m_searchIndex;
     QString m_listenTip; // the command's tooltip when it can be used
 
     // The two radio groups; button ids are positions in template order.

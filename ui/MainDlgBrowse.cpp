@@ -4,6 +4,7 @@
 
 #include "browse/Marks.h"
 #include "browse/Queries.h"
+#include "browse/TextSearch.h"
 #include "base/Text.h"
 #include "ui/ButtonST.h"
 #include "ui/SortedListBox.h"
@@ -17,6 +18,8 @@
 #include <QTextEdit>
 
 #include <cstring>
+
+#include <sqlite3.h>
 
 namespace {
 // Room for a 127-character text with every quote doubled.
@@ -80,17 +83,21 @@ void CMainDlg::OnCategoryChange()
 void CMainDlg::SearchText()
 {
     Text::SafeCopy(m_szSearch, m_editSearch->text());
-    if (std::strlen(m_szSearch) < 4)
+    if (std::strlen(m_szSearch) < Browse::kMinSearchLength)
         return;
     m_listResults->ResetContent();
     UpdateData(true);
-    char escaped[kEscapedSize];
-    Text::SafeCopy(escaped, m_szSearch);
-    Browse::SanitizeForSql(escaped);
-    Browse::BuildTextSearch(m_szSql, sizeof m_szSql, m_nScope, escaped);
-    const int rc = RunListing(REQ_SEARCH_TEXT);
-    m_staticSearchInfo->setText(Browse::ListingReport(Browse::Listing::TextSearch, rc, m_bMore,
-                                                      m_listResults->GetCount(), Text::FromCp1252(m_szSearch)));
+    const Browse::TextSearchResult found
+        = Browse::RunTextSearch(*this, m_searchIndex.get(), m_szSearch, m_nScope, m_nListCap);
+    m_bMore = found.more;
+    // The list shows the titles sorted, in one step.
+    m_listResults->BeginAdding();
+    for (const QByteArray& title : found.titles)
+        AddResult(title.constData());
+    m_listResults->EndAdding();
+    if (found.rc != 0 && !found.more)
+        ReportSqlError(sqlite3_mprintf("%s", found.error.constData()));
+    m_staticSearchInfo->setText(found.status);
 }
 
 void CMainDlg::ListCategory()
@@ -104,7 +111,7 @@ void CMainDlg::ListCategory()
     Browse::BuildCategoryListing(m_szSql, sizeof m_szSql, quoted);
     const int rc = RunListing(REQ_SEARCH_CATEGORY);
     m_staticSearchInfo->setText(
-        Browse::ListingReport(Browse::Listing::Category, rc, m_bMore, m_listResults->GetCount()));
+        Browse::ListingReport(Browse::Listing::Category, rc, m_bMore, m_listResults->GetCount(), QString(), m_nListCap));
 }
 
 int CMainDlg::RunListing(int request)
@@ -123,7 +130,7 @@ void CMainDlg::ListFavourites()
     Text::SafeCopy(m_szSql, Browse::kFavouritesListing);
     const int rc = RunListing(REQ_FAVOURITES);
     m_staticSearchInfo->setText(
-        Browse::ListingReport(Browse::Listing::Favourites, rc, m_bMore, m_listResults->GetCount()));
+        Browse::ListingReport(Browse::Listing::Favourites, rc, m_bMore, m_listResults->GetCount(), QString(), m_nListCap));
 }
 
 void CMainDlg::ShowFavouriteState()
@@ -199,10 +206,9 @@ void CMainDlg::MarkSearchText()
     mark.setForeground(QColor(255, 0, 0));
     // Each byte of the text is one character of the view, so byte offsets
     // address it.
-    const int length = int(std::strlen(m_szSearch));
-    for (const std::size_t at : Browse::FindMarks(m_szShownJoke, m_szSearch)) {
-        cursor.setPosition(int(at));
-        cursor.setPosition(int(at) + length, QTextCursor::KeepAnchor);
+    for (const Browse::Mark& at : Browse::FindMarks(m_szShownJoke, m_szSearch)) {
+        cursor.setPosition(int(at.start));
+        cursor.setPosition(int(at.start + at.length), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(mark);
     }
     cursor.endEditBlock();

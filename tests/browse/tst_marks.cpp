@@ -1,12 +1,24 @@
-// Where the search text is marked in a joke: offsets, overlaps, case folding.
+// Where the search text is marked in a joke: stretches of the original text,
+// overlaps, and the folding that may change the length.
 #include "browse/Marks.h"
 
 #include <QTest>
 
 #include <vector>
 
-using Offsets = std::vector<std::size_t>;
-Q_DECLARE_METATYPE(Offsets)
+using Marks = std::vector<Browse::Mark>;
+Q_DECLARE_METATYPE(Marks)
+
+namespace {
+// Marks of the given starts, each `length` bytes long.
+Marks Same(std::initializer_list<std::size_t> starts, std::size_t length)
+{
+    Marks marks;
+    for (const std::size_t start : starts)
+        marks.push_back({start, length});
+    return marks;
+}
+} // namespace
 
 class TestMarks : public QObject {
     Q_OBJECT
@@ -15,32 +27,47 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("search");
-        QTest::addColumn<Offsets>("expected");
-        QTest::newRow("none") << QByteArray("Un chat dort.") << QByteArray("chien") << Offsets{};
-        QTest::newRow("one") << QByteArray("Un chat dort.") << QByteArray("chat") << Offsets{3};
-        QTest::newRow("at both ends") << QByteArray("abc et abc") << QByteArray("abc") << Offsets{0, 7};
-        QTest::newRow("overlapping") << QByteArray("aaaa") << QByteArray("aa") << Offsets{0, 1, 2};
-        QTest::newRow("overlapping words") << QByteArray("nanana") << QByteArray("nana") << Offsets{0, 2};
+        QTest::addColumn<Marks>("expected");
+        QTest::newRow("none") << QByteArray("Un chat dort.") << QByteArray("chien") << Marks{};
+        QTest::newRow("one") << QByteArray("Un chat dort.") << QByteArray("chat") << Same({3}, 4);
+        QTest::newRow("at both ends") << QByteArray("abc et abc") << QByteArray("abc") << Same({0, 7}, 3);
+        QTest::newRow("overlapping") << QByteArray("aaaa") << QByteArray("aa") << Same({0, 1, 2}, 2);
+        QTest::newRow("overlapping words") << QByteArray("nanana") << QByteArray("nana") << Same({0, 2}, 4);
         QTest::newRow("ASCII case folds both ways")
-            << QByteArray("Toto et TOTO et toto") << QByteArray("tOtO") << Offsets{0, 8, 16};
-        // Windows-1252: accented letters fold to nothing, not even their own
-        // capital (0xC9 is É, 0xE9 is é).
-        QTest::newRow("accent must match") << QByteArray("\xC9t\xE9 et ete") << QByteArray("ete") << Offsets{7};
-        QTest::newRow("accented search") << QByteArray("\xC9t\xE9 \xE9t\xE9") << QByteArray("\xE9t\xE9")
-                                         << Offsets{4};
-        QTest::newRow("capital accent not folded") << QByteArray("\xC9t\xE9") << QByteArray("\xE9t\xE9")
-                                                   << Offsets{};
+            << QByteArray("Toto et TOTO et toto") << QByteArray("tOtO") << Same({0, 8, 16}, 4);
+        // Windows-1252: 0xC9 É, 0xE9 é, 0xE8 è.
+        QTest::newRow("no accent typed: any accent, any case")
+            << QByteArray("\xC9t\xE9 et ete") << QByteArray("ete") << Same({0, 7}, 3);
+        QTest::newRow("accent typed: that accent, either case")
+            << QByteArray("\xC9t\xE9 \xE9t\xE9 ete \xE8t\xE9") << QByteArray("\xE9t\xE9") << Same({0, 4}, 3);
+        QTest::newRow("accented capital typed") << QByteArray("\xE9t\xE9 ete") << QByteArray("\xC9T\xC9")
+                                                << Same({0}, 3);
+        // œ (0x9C) folds to two letters: the mark covers the one byte.
+        QTest::newRow("oe typed, œ in the text") << QByteArray("Mon c\x9C" "ur") << QByteArray("coeur")
+                                                  << Same({4}, 4);
+        QTest::newRow("œ typed, oe in the text") << QByteArray("Mon coeur") << QByteArray("c\x9C" "ur")
+                                                  << Same({4}, 5);
+        QTest::newRow("half of œ marks all of it") << QByteArray("c\x9C" "ur") << QByteArray("eur") << Same({1}, 3);
+        QTest::newRow("both halves of œ, one mark") << QByteArray("\x9C") << QByteArray("e") << Same({0}, 1);
+        // … (0x85) is three dots; the text after it keeps its place.
+        QTest::newRow("dots typed, … in the text")
+            << QByteArray("sant\xE9\x85 oui") << QByteArray("sant\xE9...") << Same({0}, 6);
+        QTest::newRow("after …") << QByteArray("a\x85" "bon bon") << QByteArray("bon") << Same({2, 6}, 3);
+        QTest::newRow("straight quote, curly in the text")
+            << QByteArray("aujourd\x92hui") << QByteArray("aujourd'hui") << Same({0}, 11);
+        QTest::newRow("wildcards stand for a blank") << QByteArray("100% et 100 ") << QByteArray("100%")
+                                                     << Same({8}, 4);
         QTest::newRow("line breaks are characters") << QByteArray("fin\ndebut") << QByteArray("n\nd")
-                                                    << Offsets{2};
-        QTest::newRow("search longer than text") << QByteArray("ab") << QByteArray("abc") << Offsets{};
-        QTest::newRow("empty search finds nothing") << QByteArray("abc") << QByteArray("") << Offsets{};
-        QTest::newRow("empty text") << QByteArray("") << QByteArray("a") << Offsets{};
+                                                    << Same({2}, 3);
+        QTest::newRow("search longer than text") << QByteArray("ab") << QByteArray("abc") << Marks{};
+        QTest::newRow("empty search finds nothing") << QByteArray("abc") << QByteArray("") << Marks{};
+        QTest::newRow("empty text") << QByteArray("") << QByteArray("a") << Marks{};
     }
     void findMarks()
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, search);
-        QFETCH(Offsets, expected);
+        QFETCH(Marks, expected);
         QCOMPARE(Browse::FindMarks(text.constData(), search.constData()), expected);
     }
 

@@ -6,6 +6,7 @@
 #include "ui/ControlIds.h"
 #include "ui/MainDlg.h"
 #include "ui/SortedListBox.h"
+#include "browse/SearchIndex.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,19 +57,15 @@ private slots:
         w.Search()->clear();
         const QString infoBefore = w.Info();
         const QStringList titlesBefore = w.Titles();
-        SqlSpy spy(w.dlg.m_db);
         QTest::keyClicks(w.Search(), QStringLiteral("bla"));
-        QCOMPARE(spy.statements, QByteArrayList());
         QCOMPARE(w.Info(), infoBefore);
         QCOMPARE(w.Titles(), titlesBefore);
 
         QTest::keyClick(w.Search(), Qt::Key_G);
-        QCOMPARE(spy.statements, QByteArrayList{"SELECT titre from blague where texte like '%blag%'"});
         QCOMPARE(w.Titles(), (QStringList{QStringLiteral("Marque"), QStringLiteral("Zèbre rayé")}));
         QCOMPARE(w.Info(), QStringLiteral("2 blagues trouvées contenant 'blag'"));
 
         QTest::keyClick(w.Search(), Qt::Key_Backspace);
-        QCOMPARE(spy.statements.size(), 1);
         QCOMPARE(w.Info(), QStringLiteral("2 blagues trouvées contenant 'blag'"));
         QCOMPARE(w.Titles().size(), 2);
         QVERIFY(w.boxes.boxes.empty());
@@ -106,33 +103,34 @@ private slots:
     void quotesAndWildcards_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QByteArray>("sql");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("info");
-        QTest::newRow("quote") << QStringLiteral("l'âne")
-            << QByteArray("SELECT titre from blague where texte like '%l''\xE2ne%'")
-            << QStringList{QStringLiteral("âne têtu")} << QStringLiteral("1 blague trouvée contenant 'l'âne'");
+        QTest::newRow("quote") << QStringLiteral("l'âne") << QStringList{QStringLiteral("âne têtu")}
+                               << QStringLiteral("1 blague trouvée contenant 'l'âne'");
+        QTest::newRow("quote, no accent") << QStringLiteral("l'ane") << QStringList{QStringLiteral("âne têtu")}
+                                          << QStringLiteral("1 blague trouvée contenant 'l'ane'");
         QTest::newRow("percent") << QStringLiteral("100%")
-            << QByteArray("SELECT titre from blague where texte like '%100 %'")
-            << QStringList{QStringLiteral("Arbre"), QStringLiteral("Cent kilos")}
-            << QStringLiteral("2 blagues trouvées contenant '100%'");
-        QTest::newRow("underscore") << QStringLiteral("a_b est")
-            << QByteArray("SELECT titre from blague where texte like '%a b est%'")
-            << QStringList{QStringLiteral("Souligné")} << QStringLiteral("1 blague trouvée contenant 'a_b est'");
+                                 << QStringList{QStringLiteral("Arbre"), QStringLiteral("Cent kilos")}
+                                 << QStringLiteral("2 blagues trouvées contenant '100%'");
+        QTest::newRow("underscore") << QStringLiteral("a_b est") << QStringList{QStringLiteral("Souligné")}
+                                    << QStringLiteral("1 blague trouvée contenant 'a_b est'");
     }
     void quotesAndWildcards()
     {
         QFETCH(QString, typed);
-        QFETCH(QByteArray, sql);
         QFETCH(QStringList, titles);
         QFETCH(QString, info);
         Window w(Basic());
         w.Search()->clear();
         SqlSpy spy(w.dlg.m_db);
         w.Search()->setText(typed); // set by the program: searches all the same
-        QCOMPARE(spy.statements.last(), sql);
         QCOMPARE(w.Titles(), titles);
         QCOMPARE(w.Info(), info);
+        // The typed text is never part of a statement's text.
+        const QByteArray bytes = Text::ToCp1252(typed);
+        for (const QByteArray& statement : spy.statements)
+            QVERIFY2(!statement.contains(bytes), statement.constData());
+        QVERIFY(w.boxes.boxes.empty());
     }
 
     void scopes_data()
@@ -158,7 +156,7 @@ private slots:
         c.Add(5, QStringLiteral("Zebre sans accent"), QStringLiteral("Pas le même mot."));
         Window w(c);
         w.Click(scope);
-        w.Type(QStringLiteral("zèbre")); // "Z" and "z" both match: ASCII letters fold
+        w.Type(QStringLiteral("zèbre")); // any case; the typed accent must be there
         QCOMPARE(w.Titles(), titles);
     }
 
@@ -167,12 +165,13 @@ private slots:
         Window w(Basic());
         w.Type(QStringLiteral("zèbre"));
         QCOMPARE(w.Titles().size(), 1);
-        // A joke appears behind the list's back; the same radio finds it.
-        const QByteArray insert = "INSERT INTO blague VALUES (99, 'Nouveau', 'un z\xE8" "bre', 'non', '2007')";
-        QCOMPARE(sqlite3_exec(w.dlg.m_db, insert.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        // The list emptied behind the window's back; the same radio fills it again.
+        w.dlg.m_listResults->ResetContent();
+        w.dlg.m_staticSearchInfo->clear();
         QVERIFY(w.Item<QAbstractButton>(IDC_SCOPE_TEXT)->isChecked());
         w.Click(IDC_SCOPE_TEXT);
-        QCOMPARE(w.Titles(), (QStringList{QStringLiteral("Nouveau"), QStringLiteral("Zèbre rayé")}));
+        QCOMPARE(w.Titles(), QStringList{QStringLiteral("Zèbre rayé")});
+        QCOMPARE(w.Info(), QStringLiteral("1 blague trouvée contenant 'zèbre'"));
     }
 
     void keywordModeWithShortTextKeepsTheListing()
@@ -277,6 +276,7 @@ private slots:
         c.Add(2, QStringLiteral("Même titre "), QStringLiteral("chameau deux"));
         Window w(c);
         sqlite3_exec(w.dlg.m_db, "UPDATE blague SET titre = 'M\xEAme titre'", nullptr, nullptr, nullptr);
+        w.dlg.m_searchIndex = Browse::SearchIndex::Build(w.dlg.m_db); // the titles changed
         w.Type(QStringLiteral("chameau"));
         QCOMPARE(w.Titles(), (QStringList{QStringLiteral("Même titre"), QStringLiteral("Même titre")}));
     }
@@ -333,8 +333,8 @@ private slots:
         QTest::addColumn<QList<int>>("marked");
         QTest::newRow("every case") << QStringLiteral("Marque") << QStringLiteral("blague")
                                     << Range(0, 6) + Range(7, 6) + Range(14, 6);
-        QTest::newRow("É not matched by é") << QStringLiteral("Accents") << QStringLiteral("école")
-                                             << Range(9, 5);
+        QTest::newRow("é typed marks É and é") << QStringLiteral("Accents") << QStringLiteral("école")
+                                                << Range(0, 5) + Range(9, 5);
         QTest::newRow("overlapping") << QStringLiteral("Triple") << QStringLiteral("aaaa") << QList<int>();
     }
     void marks()
@@ -444,6 +444,7 @@ private slots:
             "CREATE VIEW blague AS SELECT idBlague, titre, CASE WHEN idBlague > 2 "
             "THEN abs(-9223372036854775807 - 1) ELSE texte END AS texte, prefere, creation FROM b2;";
         QCOMPARE(sqlite3_exec(w.dlg.m_db, swap, nullptr, nullptr, nullptr), SQLITE_OK);
+        w.dlg.m_searchIndex.reset(); // the search reads the jokes themselves
         int listedWhenShown = -1;
         w.boxes.boxes.clear();
         w.boxes.onBox = [&](const BoxRequest&) { listedWhenShown = w.List()->count(); };
@@ -536,6 +537,7 @@ private slots:
         w.Type(QStringLiteral("pingouin"));
         QVERIFY(w.dlg.m_bMore);
         sqlite3_exec(w.dlg.m_db, "DROP TABLE blague", nullptr, nullptr, nullptr);
+        w.dlg.m_searchIndex.reset(); // the search reads the jokes themselves
         w.Search()->setText(QStringLiteral("manchot"));
         QCOMPARE(w.boxes.Count(QStringLiteral("Erreur SQLite")), 1);
         QCOMPARE(w.Info(), QStringLiteral("Aucune blague trouvée contenant 'manchot'"));

@@ -1,0 +1,256 @@
+// The search through the index answers exactly what reading every joke with
+// the same rules answers: the same titles in the same order, the same cap and
+// status line; and the search's own paths (short text, no collection,
+// failures).
+#include "tests/browse/SearchFixture.h"
+#include "base/Text.h"
+#include "browse/Fold.h"
+#include "browse/Modes.h"
+#include "browse/SearchIndex.h"
+#include "browse/TextSearch.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <climits>
+
+namespace {
+
+// An alphabet rich in what the folding works on: accented letters in both
+// cases, ligatures, quotes, dashes, dots, no-break spaces, wildcards; and
+// words written the ways a collection writes them, so that searches find
+// many jokes.
+const QString kAlphabet = QStringLiteral("aaeeeioouucrstlmn  eéèêëÉÈÊàâÀçÇîïôûùüœŒæÆ’‘'«»“”\"…–—-.\u00A0%_0123ÿŸ");
+const QStringList kWords = {
+    QStringLiteral("école"), QStringLiteral("ÉCOLE"), QStringLiteral("ecole"), QStringLiteral("cœur"),
+    QStringLiteral("coeur"), QStringLiteral("CŒUR"), QStringLiteral("l’âne"), QStringLiteral("l'ane"),
+    QStringLiteral("« oui »"), QStringLiteral("\"oui\""), QStringLiteral("santé…"), QStringLiteral("sante..."),
+    QStringLiteral("mûre"), QStringLiteral("mure"), QStringLiteral("mère"), QStringLiteral("murmure"),
+    QStringLiteral("– non"), QStringLiteral("— non"), QStringLiteral("100\u00A0%"), QStringLiteral("a_b"),
+    QStringLiteral("Ægée"), QStringLiteral("naïf"), QStringLiteral("NAÏF"), QStringLiteral("Noël"),
+};
+
+QByteArray RandomText(QRandomGenerator& random, int minLength, int maxLength)
+{
+    const int length = minLength + int(random.bounded(maxLength - minLength + 1));
+    QString text;
+    while (text.size() < length) {
+        if (random.bounded(3) == 0)
+            text += kWords.at(int(random.bounded(kWords.size()))) + QLatin1Char(' ');
+        else
+            text += kAlphabet.at(int(random.bounded(kAlphabet.size())));
+    }
+    return Text::ToCp1252(text);
+}
+
+// A search text: a piece of a joke, sometimes changed the way a reader
+// changes it (accents dropped, capitals, straight quotes), or random.
+QByteArray RandomSearch(QRandomGenerator& random, const std::vector<QByteArray>& texts)
+{
+    if (random.bounded(5) == 0)
+        return RandomText(random, 4, 7);
+    const QByteArray& source = texts[random.bounded(quint32(texts.size()))];
+    const int length = 4 + int(random.bounded(4));
+    if (source.size() < length)
+        return RandomText(random, 4, 6);
+    QString piece = Text::FromCp1252(source.mid(random.bounded(int(source.size() - length + 1)), length));
+    switch (random.bounded(4)) {
+    case 0: { // no accents
+        QString plain;
+        for (const QChar c : piece.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                plain += c;
+        piece = plain;
+        break;
+    }
+    case 1:
+        piece = piece.toUpper();
+        break;
+    case 2:
+        piece.replace(QChar(u'’'), QChar(u'\'')).replace(QChar(u'«'), QChar(u'"'));
+        break;
+    default:
+        break;
+    }
+    return Text::ToCp1252(piece);
+}
+
+} // namespace
+
+class TestSearchIndex : public QObject {
+    Q_OBJECT
+private slots:
+    void indexAnswersAsTheScan()
+    {
+        QRandomGenerator random(20240517);
+        SearchStore store;
+        std::vector<QByteArray> texts;
+        store.Run("BEGIN");
+        // Ids out of order and with gaps: the order is the stored one.
+        for (int joke = 0; joke < 2000; ++joke) {
+            const QByteArray title = RandomText(random, 4, 20) + ' ' + QByteArray::number(joke);
+            const QByteArray text = RandomText(random, 10, 120);
+            texts.push_back(title);
+            texts.push_back(text);
+            QVERIFY(store.Insert((joke * 7919) % 100003 + 1, title, text));
+        }
+        store.Run("COMMIT");
+        const auto index = Browse::SearchIndex::Build(store.m_db);
+        QVERIFY(index);
+        QCOMPARE(index->JokeCount(), std::size_t(2000));
+
+        int found = 0;
+        int capped = 0;
+        int accented = 0;
+        for (int i = 0; i < 250; ++i) {
+            const QByteArray search = RandomSearch(random, texts);
+            const std::string key = Browse::SearchKey(search.constData());
+            accented += key != Browse::BaseKey(key) ? 1 : 0;
+            for (int scope = 0; scope < 3; ++scope) {
+                for (const int cap : {5, INT_MAX}) {
+                    const auto viaIndex = Browse::RunTextSearch(store, index.get(), search.constData(), scope, cap);
+                    const auto viaScan = Browse::ScanTextSearch(store, search.constData(), scope, cap);
+                    const QByteArray what = search.toHex() + " scope " + QByteArray::number(scope) + " cap "
+                        + QByteArray::number(cap);
+                    QVERIFY2(viaIndex.titles == viaScan.titles, what.constData());
+                    QCOMPARE(viaIndex.rc, viaScan.rc);
+                    QCOMPARE(viaIndex.more, viaScan.more);
+                    QCOMPARE(viaIndex.status, viaScan.status);
+                    found += viaScan.titles.empty() ? 0 : 1;
+                    capped += viaScan.more ? 1 : 0;
+                }
+            }
+        }
+        QVERIFY(store.messages.empty());
+        // The draw covers what it is meant to: searches that find, that stop
+        // at a cap, and accented ones.
+        QVERIFY2(found > 500, QByteArray::number(found).constData());
+        QVERIFY2(capped > 100, QByteArray::number(capped).constData());
+        QVERIFY2(accented > 50, QByteArray::number(accented).constData());
+    }
+
+    void statusAndCap_data()
+    {
+        QTest::addColumn<int>("matching");
+        QTest::addColumn<int>("cap");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("none") << 0 << 50 << 0 << QStringLiteral("Aucune blague trouvée contenant 'Écolé'");
+        QTest::newRow("one") << 1 << 50 << 1 << QStringLiteral("1 blague trouvée contenant 'Écolé'");
+        QTest::newRow("at the cap") << 50 << 50 << 50 << QStringLiteral("50 blagues trouvées contenant 'Écolé'");
+        QTest::newRow("past the cap") << 51 << 50 << 50 << QStringLiteral("50 premières blagues contenant 'Écolé'");
+        QTest::newRow("another cap") << 1001 << 1000 << 1000
+                                     << QStringLiteral("1000 premières blagues contenant 'Écolé'");
+    }
+    void statusAndCap()
+    {
+        QFETCH(int, matching);
+        QFETCH(int, cap);
+        QFETCH(int, listed);
+        QFETCH(QString, status);
+        SearchStore store;
+        store.Run("BEGIN");
+        // Matching jokes between others, ids falling as they are added: the
+        // stored order (by id) is not the order of insertion.
+        int matches = 0;
+        int others = 0;
+        for (int id = 5000; matches < matching || others < 20; --id) {
+            const bool match = matches < matching && (others >= 20 || id % 2 == 0);
+            (match ? matches : others) += 1;
+            QVERIFY(store.Insert(id, "Titre " + QByteArray::number(id),
+                                 match ? QByteArray("A l'\xC9" "COL\xC9 !") : QByteArray("A l'ecole !")));
+        }
+        store.Run("COMMIT");
+        const auto index = Browse::SearchIndex::Build(store.m_db);
+        for (const Browse::SearchIndex* via : std::initializer_list<const Browse::SearchIndex*>{index.get(), nullptr}) {
+            const auto result = Browse::RunTextSearch(store, via, Text::ToCp1252(QStringLiteral("Écolé")).constData(),
+                                                      SCOPE_TEXT, cap);
+            QVERIFY(result.ran);
+            QCOMPARE(int(result.titles.size()), listed);
+            QCOMPARE(result.status, status);
+            QCOMPARE(result.more, matching > cap);
+            // The first ones in stored order, by id: the last ones added.
+            for (std::size_t k = 1; k < result.titles.size(); ++k)
+                QVERIFY(result.titles[k - 1].mid(6).toInt() < result.titles[k].mid(6).toInt());
+            if (matching > cap)
+                QCOMPARE(result.titles.front().mid(6).toInt(), 5000 - (matching + 20) + 1);
+        }
+    }
+
+    void shortTextsSearchNothing()
+    {
+        SearchStore store;
+        QVERIFY(store.Insert(1, "abc", "abc"));
+        const auto index = Browse::SearchIndex::Build(store.m_db);
+        for (const char* typed : {"", "abc", "\xE9t\xE9"}) {
+            const auto result = Browse::RunTextSearch(store, index.get(), typed, SCOPE_BOTH);
+            QVERIFY(!result.ran);
+            QVERIFY(result.titles.empty());
+            QVERIFY(result.status.isEmpty());
+        }
+        QVERIFY(!Browse::RunTextSearch(store, index.get(), nullptr, SCOPE_BOTH).ran);
+    }
+
+    void withoutCollectionNothingRuns()
+    {
+        SearchStore store;
+        store.m_bNoCollection = true;
+        const auto result = Browse::RunTextSearch(store, nullptr, "abcd", SCOPE_TEXT);
+        QVERIFY(result.ran);
+        QCOMPARE(result.rc, 0);
+        QVERIFY(result.titles.empty());
+        QCOMPARE(result.status, QStringLiteral("Aucune blague trouvée contenant 'abcd'"));
+    }
+
+    void failuresEndTheSearchWithTheEngineMessage_data()
+    {
+        QTest::addColumn<bool>("withIndex");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::newRow("scan") << false << QByteArray("chat");
+        // With an index, only an accented text reads the jokes again.
+        QTest::newRow("index, accented") << true << QByteArray("ch\xE2t");
+    }
+    void failuresEndTheSearchWithTheEngineMessage()
+    {
+        QFETCH(bool, withIndex);
+        QFETCH(QByteArray, typed);
+        SearchStore store;
+        QVERIFY(store.Insert(1, "Un", "le ch\xE2t"));
+        const auto index = Browse::SearchIndex::Build(store.m_db);
+        store.Run("DROP TABLE blague");
+        const auto result = Browse::RunTextSearch(store, withIndex ? index.get() : nullptr, typed.constData(),
+                                                  SCOPE_TEXT);
+        QCOMPARE(result.rc, SQLITE_ERROR);
+        QVERIFY(!result.more);
+        QCOMPARE(result.error, QByteArray("no such table: blague"));
+        QCOMPARE(result.status, QStringLiteral("Aucune blague trouvée contenant '%1'").arg(Text::FromCp1252(typed)));
+        QVERIFY(store.messages.empty()); // the caller shows it
+    }
+
+    void unreadableJokesGiveNoIndex()
+    {
+        SearchStore store;
+        store.Run("DROP TABLE blague");
+        store.Run("CREATE TABLE blague (titre TEXT PRIMARY KEY, texte TEXT) WITHOUT ROWID");
+        QVERIFY(!Browse::SearchIndex::Build(store.m_db));
+        QVERIFY(!Browse::SearchIndex::Build(nullptr));
+    }
+
+    // The texts the search reads are the stored ones, NULL included.
+    void nullColumnsMatchNothing()
+    {
+        SearchStore store;
+        store.Run("DROP TABLE blague");
+        store.Run("CREATE TABLE blague (idBlague INTEGER PRIMARY KEY, titre TEXT, texte TEXT)");
+        store.Run("INSERT INTO blague VALUES (1, 'Vide', NULL), (2, NULL, 'vide')");
+        const auto index = Browse::SearchIndex::Build(store.m_db);
+        QVERIFY(index);
+        for (const Browse::SearchIndex* via : std::initializer_list<const Browse::SearchIndex*>{index.get(), nullptr}) {
+            const auto result = Browse::RunTextSearch(store, via, "vide", SCOPE_BOTH);
+            QCOMPARE(result.titles, (std::vector<QByteArray>{QByteArray("Vide"), QByteArray()}));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearchIndex)
+#include "tst_searchindex.moc"
