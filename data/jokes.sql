@@ -199,8 +199,8 @@ INSERT INTO blague VALUES (23, 'Le bug bien rangé', 'Un programmeur arrive tout
 INSERT INTO a_pour_mot_cle VALUES (23, 5);
 INSERT INTO a_pour_mot_cle VALUES (23, 4);
 
-INSERT INTO blague VALUES (24, 'Les poissons et internet', 'Pourquoi les poissons ne vont-ils jamais sur internet ?
-Parce qu’ils ont bien trop peur de finir dans le Net.', 'non', '2006-01-26 13:11:38');
+INSERT INTO blague VALUES (24, 'Les araignées informaticiennes', 'Pourquoi les araignées sont-elles si fortes en informatique ?
+Parce qu’elles passent leur vie sur la Toile.', 'non', '2006-01-26 13:11:38');
 INSERT INTO a_pour_mot_cle VALUES (24, 1);
 INSERT INTO a_pour_mot_cle VALUES (24, 5);
 INSERT INTO a_pour_mot_cle VALUES (24, 15);
@@ -231,11 +231,10 @@ INSERT INTO blague VALUES (27, 'Le poisson du jour', '— Garçon, il faut combi
 — Ça dépend de la météo : le pêcheur n’est pas encore rentré. S’il y a du vent, je vous conseille plutôt de commander le poisson de demain.', 'non', '2006-03-11 21:42:29');
 INSERT INTO a_pour_mot_cle VALUES (27, 11);
 
-INSERT INTO blague VALUES (28, 'Le collègue à quatre pattes', 'Ma sœur est traductrice et travaille chez elle. Son chat est devenu son collègue de bureau : il dort pendant les coups de téléphone, il marche sur le clavier pour envoyer des courriels que personne ne comprend, il réclame à manger toutes les heures et il fait tomber les stylos pour vérifier que la gravité fonctionne toujours.
+INSERT INTO blague VALUES (28, 'Le collègue à quatre pattes', 'Ma sœur est traductrice et travaille chez elle. Son chat est devenu son collègue de bureau : il dort pendant les coups de téléphone, il s’assoit sur les dossiers urgents, il réclame à manger toutes les heures et il fait tomber les stylos pour vérifier que la gravité fonctionne toujours.
 Le mois dernier, elle a voulu le renvoyer. Il a refusé de quitter son fauteuil.', 'non', '2006-04-04 08:46:14');
 INSERT INTO a_pour_mot_cle VALUES (28, 4);
 INSERT INTO a_pour_mot_cle VALUES (28, 1);
-INSERT INTO a_pour_mot_cle VALUES (28, 5);
 
 INSERT INTO blague VALUES (29, 'La pomme du professeur', 'Le professeur de physique tient une pomme au-dessus de son bureau.
 — Si je lâche cette pomme, que va-t-il se passer ?
@@ -709,10 +708,11 @@ Le serviteur revient avec un seau plein d’eau, trébuche sur le tapis, fait un
 INSERT INTO a_pour_mot_cle VALUES (97, 15);
 INSERT INTO a_pour_mot_cle VALUES (97, 12);
 
-INSERT INTO blague VALUES (98, 'Le trou noir des chaussettes', 'Les savants cherchent des trous noirs au fond de l’univers. Ils devraient commencer par notre machine à laver : les chaussettes y entrent par paires et en ressortent toutes seules.', 'non', '2005-01-30 14:58:43');
+INSERT INTO blague VALUES (98, 'Le trou noir', '— Papa, c’est quoi, un trou noir ?
+— Un endroit où tout disparaît, et d’où rien ne ressort jamais.
+— Ah ! Comme la chambre de mon grand frère.', 'non', '2005-01-30 14:58:43');
 INSERT INTO a_pour_mot_cle VALUES (98, 18);
 INSERT INTO a_pour_mot_cle VALUES (98, 8);
-INSERT INTO a_pour_mot_cle VALUES (98, 12);
 
 INSERT INTO blague VALUES (99, 'Les tables et la calculatrice', '— Maîtresse, à quoi ça sert d’apprendre les tables de multiplication ?
 — À calculer quand on n’a pas de calculatrice, Toto.
@@ -995,7 +995,6 @@ INSERT INTO blague VALUES (142, 'Les chaussures à l’envers', '— Pourquoi tu
 — Ah bon ? Et depuis quand ?
 — Depuis que je me suis levé du mauvais pied.', 'non', '2005-04-14 19:11:31');
 INSERT INTO a_pour_mot_cle VALUES (142, 8);
-INSERT INTO a_pour_mot_cle VALUES (142, 7);
 
 INSERT INTO blague VALUES (143, 'Le pic-vert batteur', 'Pourquoi le pic-vert est-il le batteur de l’orchestre de la forêt ?
 Parce qu’il tape sur les troncs toute la journée sans jamais perdre le rythme.', 'non', '2005-04-17 21:32:57');
@@ -1167,8 +1166,9 @@ INSERT INTO a_pour_mot_cle VALUES (170, 13);
 INSERT INTO a_pour_mot_cle VALUES (170, 22);
 INSERT INTO a_pour_mot_cle VALUES (170, 15);
 
-INSERT INTO blague VALUES (171, 'La farandole des câbles', 'Hier soir, j’ai rangé trois câbles bien séparés dans un tiroir. Ce matin, ils formaient un seul gros nœud.
-Mon hypothèse : la nuit, ils dansent la farandole.', 'non', '2005-05-30 07:05:34');
+INSERT INTO blague VALUES (171, 'Les câbles du tiroir', 'Hier soir, j’ai rangé trois câbles bien séparés dans un tiroir.
+Ce matin, ils formaient un seul gros nœud, et il y en avait un quatrième que je n’avais jamais vu.
+Je crois qu’ils ont eu un petit.', 'non', '2005-05-30 07:05:34');
 INSERT INTO a_pour_mot_cle VALUES (171, 5);
 INSERT INTO a_pour_mot_cle VALUES (171, 12);
 
@@ -1350,9 +1350,11 @@ INSERT INTO blague VALUES (200, 'Un souvenir de la mer', '— Mamie, je t’ai r
 INSERT INTO a_pour_mot_cle VALUES (200, 13);
 INSERT INTO a_pour_mot_cle VALUES (200, 8);
 
-INSERT INTO blague VALUES (201, 'La limace cherche un logement', 'Une limace en a assez de dormir dehors. Elle visite des coquilles d’escargots avec une agence. Après la dixième visite, elle soupire : « Tout est trop petit, trop humide, et il n’y a jamais d’ascenseur. » L’agent lui répond : « Madame, avec votre budget, je ne peux vous proposer qu’un abri sous une feuille de salade. »', 'non', '2005-07-15 23:58:39');
-INSERT INTO a_pour_mot_cle VALUES (201, 12);
+INSERT INTO blague VALUES (201, 'La limace aux fêtes', 'Pourquoi la limace n’est-elle jamais invitée aux fêtes ?
+Parce qu’elle laisse des traces partout, et qu’elle part toujours la dernière.', 'non', '2005-07-15 23:58:39');
 INSERT INTO a_pour_mot_cle VALUES (201, 1);
+INSERT INTO a_pour_mot_cle VALUES (201, 6);
+INSERT INTO a_pour_mot_cle VALUES (201, 12);
 
 INSERT INTO blague VALUES (202, 'La règle du hors-jeu', 'Papi a voulu m’expliquer la règle du hors-jeu avec ce qu’il avait sous la main : deux tasses, trois morceaux de sucre et la salière.
 Au bout d’une heure, j’avais enfin compris.
@@ -1384,12 +1386,11 @@ INSERT INTO blague VALUES (205, 'Pourquoi pas le chien', 'Toto va voir sa petite
 INSERT INTO a_pour_mot_cle VALUES (205, 2);
 INSERT INTO a_pour_mot_cle VALUES (205, 8);
 
-INSERT INTO blague VALUES (206, 'L’écharpe de la girafe', '— Maman, pourquoi la girafe ne porte-t-elle jamais d’écharpe ?
-— Elle en a porté une, un hiver.
-— Et alors ?
-— Le temps de l’enrouler jusqu’en haut, c’était le printemps.', 'non', '2005-07-23 18:27:14');
+INSERT INTO blague VALUES (206, 'Les éléphants dans les arbres', 'Pourquoi les éléphants ne se cachent-ils jamais dans les arbres ?
+Parce qu’ils sont très forts pour ça. Tu en as déjà vu un ?', 'non', '2005-07-23 18:27:14');
 INSERT INTO a_pour_mot_cle VALUES (206, 1);
-INSERT INTO a_pour_mot_cle VALUES (206, 8);
+INSERT INTO a_pour_mot_cle VALUES (206, 6);
+INSERT INTO a_pour_mot_cle VALUES (206, 12);
 
 INSERT INTO blague VALUES (207, 'La poche du kangourou', '— Papa, à quoi sert la poche du kangourou ?
 — À porter son bébé, Toto.
@@ -1893,10 +1894,8 @@ Papa maintient que le calendrier a raison, et que c’est la neige qui est en re
 INSERT INTO a_pour_mot_cle VALUES (286, 22);
 INSERT INTO a_pour_mot_cle VALUES (286, 8);
 
-INSERT INTO blague VALUES (287, 'Les poissons rouges fâchés', 'Deux poissons rouges se fâchent tout rouge dans leur bocal. Chacun part de son côté faire un tour pour se calmer.
-Quand ils se recroisent, ils se sourient poliment :
-— Bonjour ! Je ne crois pas qu’on se connaisse ?
-— Enchanté. Vous êtes nouveau ici ?', 'non', '2005-12-13 16:19:25');
+INSERT INTO blague VALUES (287, 'La télévision des poissons rouges', 'Dans leur bocal, une maman poisson rouge rassure son petit :
+— Tu vois le gros chat qui nous regarde derrière la vitre ? N’aie pas peur. C’est notre télévision.', 'non', '2005-12-13 16:19:25');
 INSERT INTO a_pour_mot_cle VALUES (287, 1);
 INSERT INTO a_pour_mot_cle VALUES (287, 12);
 
@@ -2656,7 +2655,7 @@ INSERT INTO a_pour_mot_cle VALUES (404, 17);
 INSERT INTO a_pour_mot_cle VALUES (404, 21);
 
 INSERT INTO blague VALUES (405, 'Plus rapide que la lumière', '— Papa, qu’est-ce qui va plus vite que la lumière ?
-— Ton frère, quand maman annonce qu’il y a des crêpes.', 'non', '2006-05-29 10:49:41');
+— Une nouvelle dans la cour de récréation.', 'non', '2006-05-29 10:49:41');
 INSERT INTO a_pour_mot_cle VALUES (405, 18);
 INSERT INTO a_pour_mot_cle VALUES (405, 8);
 
@@ -3028,7 +3027,7 @@ INSERT INTO blague VALUES (463, 'La citrouille géante de papi', 'Cet automne, p
 Mamie en a fait de la soupe. Nous en mangeons depuis le mois d’octobre.
 Hier, papi a annoncé fièrement qu’il avait gardé les graines pour l’année prochaine.', 'non', '2006-08-24 07:23:15');
 INSERT INTO a_pour_mot_cle VALUES (463, 22);
-INSERT INTO a_pour_mot_cle VALUES (463, 20);
+INSERT INTO a_pour_mot_cle VALUES (463, 8);
 INSERT INTO a_pour_mot_cle VALUES (463, 16);
 
 INSERT INTO blague VALUES (464, 'Dormir tout le cours', '— Qui sait ce que veut dire « hiberner » ?
@@ -4031,11 +4030,11 @@ INSERT INTO a_pour_mot_cle VALUES (626, 2);
 INSERT INTO a_pour_mot_cle VALUES (626, 7);
 
 INSERT INTO blague VALUES (627, 'La définition de la patience', '— Papa, c’est quoi, la patience ?
-— C’est ce que j’essaie d’avoir depuis que tu as appris à dire « pourquoi ».
-— Pourquoi ?
-— Voilà. Exactement ça.', 'non', '2007-04-13 22:23:21');
+— C’est attendre sans râler.
+— Et quand on attend en râlant ?
+— Ça s’appelle un dimanche soir dans les bouchons.', 'non', '2007-04-13 22:23:21');
 INSERT INTO a_pour_mot_cle VALUES (627, 8);
-INSERT INTO a_pour_mot_cle VALUES (627, 15);
+INSERT INTO a_pour_mot_cle VALUES (627, 17);
 
 INSERT INTO blague VALUES (628, 'Le brouillard à cache-cache', 'Pourquoi le brouillard ne gagne-t-il jamais à cache-cache ?
 Parce qu’il se lève toujours avant la fin de la partie.', 'non', '2007-04-16 08:31:06');
@@ -4131,12 +4130,12 @@ INSERT INTO blague VALUES (642, 'L’homme ascenseur', '— Docteur, je me prend
 INSERT INTO a_pour_mot_cle VALUES (642, 3);
 INSERT INTO a_pour_mot_cle VALUES (642, 12);
 
-INSERT INTO blague VALUES (643, 'Les tomates qui rougissent', 'Mon voisin parle à ses tomates tous les matins pour qu’elles poussent mieux. Elles sont superbes.
-Les miennes, à qui je ne disais jamais rien, restaient toutes petites et toutes vertes. Alors hier, je me suis penché sur elles et je leur ai fait des compliments.
-Ce matin, elles avaient toutes rougi.', 'non', '2007-05-05 07:29:53');
+INSERT INTO blague VALUES (643, 'Le secret du potager', 'Mon voisin a le plus beau potager de la rue. Je lui ai demandé son secret.
+— J’arrose le soir, je désherbe le matin, et je ne laisse jamais une limace approcher.
+— Et comment faites-vous, pour les limaces ?
+— Je leur indique votre jardin.', 'non', '2007-05-05 07:29:53');
 INSERT INTO a_pour_mot_cle VALUES (643, 22);
 INSERT INTO a_pour_mot_cle VALUES (643, 16);
-INSERT INTO a_pour_mot_cle VALUES (643, 19);
 
 INSERT INTO blague VALUES (644, 'La tortue flashée', 'Le radar de la route nationale a flashé une tortue à cent dix kilomètres à l’heure.
 Les gendarmes ont mené l’enquête pendant trois semaines. Leur conclusion : elle était tranquillement installée sur la galerie d’une voiture de vacanciers, entre deux valises.
@@ -5015,10 +5014,11 @@ INSERT INTO a_pour_mot_cle VALUES (784, 2);
 INSERT INTO a_pour_mot_cle VALUES (784, 7);
 INSERT INTO a_pour_mot_cle VALUES (784, 1);
 
-INSERT INTO blague VALUES (785, 'La souris rapportée', 'Mon chat a guetté la souris de mon ordinateur pendant trois jours. Ce matin, il a enfin réussi à l’attraper, et il me l’a rapportée fièrement sur mon oreiller.
-Avec le câble. Et l’ordinateur au bout.', 'non', '2007-11-19 19:20:01');
+INSERT INTO blague VALUES (785, 'Le chat et l’imprimante', 'Chaque fois que l’imprimante se met en marche, notre chat accourt et s’assoit devant la fente. Il attrape la feuille au vol et l’emporte sous le canapé.
+Papa dit qu’au moins, maintenant, il sait où sont passées ses factures.', 'non', '2007-11-19 19:20:01');
 INSERT INTO a_pour_mot_cle VALUES (785, 5);
 INSERT INTO a_pour_mot_cle VALUES (785, 1);
+INSERT INTO a_pour_mot_cle VALUES (785, 8);
 
 INSERT INTO blague VALUES (786, 'La carte postale en retard', 'Nous avons envoyé une carte postale à mamie le premier jour des vacances.
 Elle l’a reçue trois jours après notre retour.
@@ -5097,9 +5097,13 @@ INSERT INTO a_pour_mot_cle VALUES (798, 2);
 INSERT INTO a_pour_mot_cle VALUES (798, 14);
 INSERT INTO a_pour_mot_cle VALUES (798, 15);
 
-INSERT INTO blague VALUES (799, 'Les nuages et leurs horaires', 'Les nuages ont des horaires de bureau. Du lundi au vendredi, ils se retiennent sagement. Le samedi à midi pile, juste au moment où tout le monde déplie la nappe du pique-nique, ils ouvrent enfin les vannes.', 'non', '2007-12-05 14:37:47');
+INSERT INTO blague VALUES (799, 'Où vont les nuages', '— Papa, où vont les nuages quand il fait beau ?
+— En vacances.
+— Et quand est-ce qu’ils reviennent ?
+— Le jour de la rentrée, comme tout le monde.', 'non', '2007-12-05 14:37:47');
 INSERT INTO a_pour_mot_cle VALUES (799, 22);
 INSERT INTO a_pour_mot_cle VALUES (799, 13);
+INSERT INTO a_pour_mot_cle VALUES (799, 8);
 
 INSERT INTO blague VALUES (800, 'Comme si le chef était là', 'Avant de partir en vacances, le directeur réunit son équipe.
 — Pendant mon absence, faites exactement comme si j’étais là.
@@ -5500,7 +5504,8 @@ INSERT INTO blague VALUES (865, 'L’autruche et le contrôle', 'Quand la maîtr
 INSERT INTO a_pour_mot_cle VALUES (865, 1);
 INSERT INTO a_pour_mot_cle VALUES (865, 7);
 
-INSERT INTO blague VALUES (866, 'La sauvegarde de mamie', 'Mamie a enfin compris qu’il fallait faire des sauvegardes. Elle a copié toutes ses photos sur une clé USB et l’a rangée dans le coffre avec ses bijoux. Et pour ne pas oublier le code du coffre, elle l’a écrit sur un petit papier scotché juste au-dessus.', 'non', '2008-03-05 18:34:08');
+INSERT INTO blague VALUES (866, 'Mamie et la webcam', 'Pour sa première conversation par webcam avec son petit-fils, mamie a mis son collier de perles et du rouge à lèvres.
+Pendant une heure, il n’a vu que son oreille : elle tenait l’ordinateur portable contre sa joue, comme un téléphone.', 'non', '2008-03-05 18:34:08');
 INSERT INTO a_pour_mot_cle VALUES (866, 5);
 INSERT INTO a_pour_mot_cle VALUES (866, 8);
 
@@ -5649,14 +5654,10 @@ INSERT INTO blague VALUES (890, 'Le meilleur conseil', 'La veille du brevet, Jad
 — Non, avant !', 'non', '2008-04-08 14:10:27');
 INSERT INTO a_pour_mot_cle VALUES (890, 7);
 
-INSERT INTO blague VALUES (891, 'Encore plus loin', '— Papa, on est encore loin ?
-— Oui.
-— Et là ?
-— Toujours.
-— Et maintenant ?
-— Encore plus loin qu’avant. J’ai raté la sortie.', 'non', '2008-04-10 21:23:29');
-INSERT INTO a_pour_mot_cle VALUES (891, 8);
+INSERT INTO blague VALUES (891, 'Le péage', 'Au péage, papa cherche sa monnaie pendant cinq minutes, sous les coups de klaxon.
+Quand il trouve enfin ses pièces, la barrière est déjà levée : la dame de la voiture de derrière a payé pour nous, pour avoir la paix.', 'non', '2008-04-10 21:23:29');
 INSERT INTO a_pour_mot_cle VALUES (891, 17);
+INSERT INTO a_pour_mot_cle VALUES (891, 8);
 INSERT INTO a_pour_mot_cle VALUES (891, 13);
 
 INSERT INTO blague VALUES (892, 'La musique du voisin', 'Notre voisin a frappé à la porte à dix heures du soir.
@@ -5917,7 +5918,6 @@ INSERT INTO blague VALUES (931, 'Le cadeau du gardien de musée', 'Après trente
 Ses collègues lui offrent une reproduction du tableau pour son salon.
 Le premier soir, il l’a surveillée jusqu’à dix-huit heures, puis il a éteint la lumière et fermé le salon à clé.', 'non', '2008-06-17 15:06:17');
 INSERT INTO a_pour_mot_cle VALUES (931, 4);
-INSERT INTO a_pour_mot_cle VALUES (931, 14);
 
 INSERT INTO blague VALUES (932, 'Le troupeau du col', 'Sur une petite route de montagne, un gendarme arrête les voitures pour laisser passer un troupeau de deux cents vaches.
 Au bout de vingt minutes, une automobiliste passe la tête par la portière :
@@ -6058,8 +6058,8 @@ Hugo lève la main :
 — C’est ce qui arrive quand les bulletins sont envoyés aux parents, monsieur.', 'non', '2008-07-17 23:47:22');
 INSERT INTO a_pour_mot_cle VALUES (953, 7);
 
-INSERT INTO blague VALUES (954, 'L’arbre à chat et le carton', 'Pour son anniversaire, nous avons offert au chat un arbre à chat de deux mètres, avec trois plateformes, un hamac et une petite maison en moquette.
-Il dort dans le carton.', 'non', '2008-07-18 18:51:55');
+INSERT INTO blague VALUES (954, 'Le chat et l’eau des fleurs', 'Notre chat a une fontaine à eau, une gamelle en céramique et des croquettes au saumon.
+Il boit dans le vase des fleurs.', 'non', '2008-07-18 18:51:55');
 INSERT INTO a_pour_mot_cle VALUES (954, 1);
 INSERT INTO a_pour_mot_cle VALUES (954, 8);
 
@@ -6092,11 +6092,10 @@ Annie Croche.', 'non', '2008-07-23 16:36:45');
 INSERT INTO a_pour_mot_cle VALUES (959, 10);
 INSERT INTO a_pour_mot_cle VALUES (959, 15);
 
-INSERT INTO blague VALUES (960, 'La résolution de papa', 'Le soir du Nouvel An, à minuit pile, papa a annoncé sa grande résolution : cette année, il ferait du sport tous les jours.
-Il a tenu parole. Le 2 janvier, il a couru après le bus. Le 3, il a couru après le bus. Le 4, il a pensé à partir cinq minutes plus tôt, et la saison sportive s’est arrêtée là.', 'non', '2008-07-23 21:33:33');
+INSERT INTO blague VALUES (960, 'La résolution de papa', 'Le soir du Nouvel An, à minuit pile, papa a annoncé sa grande résolution : cette année, il perdrait cinq kilos.
+Le 2 janvier, il avait déjà réussi : il a réglé la balance sur cinq kilos de moins.', 'non', '2008-07-23 21:33:33');
 INSERT INTO a_pour_mot_cle VALUES (960, 20);
 INSERT INTO a_pour_mot_cle VALUES (960, 8);
-INSERT INTO a_pour_mot_cle VALUES (960, 9);
 
 INSERT INTO blague VALUES (961, 'Contre les moustiques', '— Pourquoi les chevaliers du Moyen Âge portaient-ils une armure ?
 — Pour que les moustiques n’aient aucune chance, monsieur.
@@ -6345,8 +6344,8 @@ INSERT INTO blague VALUES (1000, 'La tension à l’hôpital', '— Votre tensio
 — C’est normal : je viens de voir le prix du parking de l’hôpital.', 'non', '2008-09-17 15:27:01');
 INSERT INTO a_pour_mot_cle VALUES (1000, 3);
 
-INSERT INTO blague VALUES (1001, 'Le chat sur le clavier', 'Pourquoi mon chat dort-il toujours sur le clavier ?
-Pour surveiller la souris de près.', 'non', '2008-09-19 13:28:38');
+INSERT INTO blague VALUES (1001, 'Le chat sur le clavier', 'Pourquoi mon chat s’assoit-il toujours sur le clavier quand je travaille ?
+Parce que c’est le seul endroit de la maison où je regarde.', 'non', '2008-09-19 13:28:38');
 INSERT INTO a_pour_mot_cle VALUES (1001, 5);
 INSERT INTO a_pour_mot_cle VALUES (1001, 1);
 INSERT INTO a_pour_mot_cle VALUES (1001, 6);
@@ -6450,7 +6449,8 @@ INSERT INTO a_pour_mot_cle VALUES (1019, 13);
 INSERT INTO a_pour_mot_cle VALUES (1019, 21);
 INSERT INTO a_pour_mot_cle VALUES (1019, 17);
 
-INSERT INTO blague VALUES (1020, 'Le petit mouton noir', '— Maman, pourquoi je suis tout noir, alors que les autres sont blancs ?
+INSERT INTO blague VALUES (1020, 'Le petit mouton noir', 'Dans la bergerie, un petit mouton tire sa mère par la laine :
+— Maman, pourquoi je suis tout noir, alors que les autres sont blancs ?
 — Parce que tu es né en pleine nuit, mon chéri, et que je n’ai pas voulu allumer.', 'non', '2008-10-08 16:48:06');
 INSERT INTO a_pour_mot_cle VALUES (1020, 1);
 INSERT INTO a_pour_mot_cle VALUES (1020, 12);
@@ -6490,7 +6490,6 @@ Papa est très fier de lui.
 Le boulanger beaucoup moins : personne ne les a payés.', 'non', '2008-10-16 09:46:54');
 INSERT INTO a_pour_mot_cle VALUES (1026, 8);
 INSERT INTO a_pour_mot_cle VALUES (1026, 1);
-INSERT INTO a_pour_mot_cle VALUES (1026, 16);
 
 INSERT INTO blague VALUES (1027, 'La nouvelle imprimante', 'Papa a passé tout son dimanche à installer la nouvelle imprimante. Il a lu la notice, téléchargé trois programmes et redémarré l’ordinateur six fois.
 À sept heures du soir, elle a enfin imprimé sa toute première page.

@@ -220,8 +220,9 @@ Closest ClosestPair(const std::vector<Grams>& grams)
 
 // Above this share two texts are taken for the same joke told twice. The
 // highest overlap between two distinct jokes of the collection, measured
-// after its editorial pass (1,069 jokes), is 0.400 (2 of 5 5-grams): two
-// short name riddles that share "ont une fille. Comment s'appelle-t-elle".
+// after its editorial pass (1,069 jokes), is 0.400, reached by several pairs
+// of short name riddles: their shared question ("ont une fille. Comment
+// s'appelle-t-elle") is 4 of the 10 5-grams of the shorter one.
 // A copy reworded in a few places stays well above one half.
 constexpr double kNearCopy = 0.5;
 
