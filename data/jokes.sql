@@ -151,7 +151,7 @@ INSERT INTO a_pour_mot_cle VALUES (16, 8);
 INSERT INTO blague VALUES (17, 'Les combles en série', 'Quel est le comble pour un musicien ? Se faire mettre à la porte pour une histoire de clé.
 Quel est le comble pour un mathématicien ? Ne jamais trouver sa moitié.
 Quel est le comble pour une horloge ? Être remontée contre tout le monde.
-Quel est le comble pour un couvreur ? Accumuler les ardoises au café du coin.', 'non', '2005-10-27 09:25:16');
+Quel est le comble pour un libraire ? Ne jamais réussir à tourner la page.', 'non', '2005-10-27 09:25:16');
 INSERT INTO a_pour_mot_cle VALUES (17, 6);
 
 INSERT INTO blague VALUES (18, 'L’escargot propriétaire', 'Un escargot entre dans une agence immobilière.
@@ -165,7 +165,7 @@ INSERT INTO blague VALUES (19, 'Toto en retard', 'Toto arrive à l’école avec
 — Toto, pourquoi es-tu en retard aujourd’hui ?
 — C’est à cause de mon réveil, madame.
 — Il n’a pas sonné ?
-— Si, il a sonné. Mais il sonne tous les jours, alors j’ai voulu lui montrer que je n’étais pas obligé de lui obéir. Pour demain, on a fait la paix.', 'non', '2005-11-10 21:36:37');
+— Si, il a sonné. Mais il sonne tous les jours, alors j’ai voulu lui montrer que j’étais pas obligé de lui obéir. Pour demain, on a fait la paix.', 'non', '2005-11-10 21:36:37');
 INSERT INTO a_pour_mot_cle VALUES (19, 2);
 INSERT INTO a_pour_mot_cle VALUES (19, 7);
 
@@ -199,10 +199,11 @@ INSERT INTO blague VALUES (23, 'Le bug bien rangé', 'Un programmeur arrive tout
 INSERT INTO a_pour_mot_cle VALUES (23, 5);
 INSERT INTO a_pour_mot_cle VALUES (23, 4);
 
-INSERT INTO blague VALUES (24, 'Une fille explosive', 'Monsieur et Madame Mitte ont une fille qui ne tient pas en place. Elle court partout, parle très fort, renverse tout sur son passage et, quand elle se met en colère, il vaut mieux se mettre à l’abri pour un bon moment.
-Comment s’appelle-t-elle ?
-Dina. Dina Mitte.', 'non', '2006-01-26 13:11:38');
-INSERT INTO a_pour_mot_cle VALUES (24, 10);
+INSERT INTO blague VALUES (24, 'Les araignées informaticiennes', 'Pourquoi les araignées sont-elles si fortes en informatique ?
+Parce qu’elles passent leur vie sur la Toile.', 'non', '2006-01-26 13:11:38');
+INSERT INTO a_pour_mot_cle VALUES (24, 1);
+INSERT INTO a_pour_mot_cle VALUES (24, 5);
+INSERT INTO a_pour_mot_cle VALUES (24, 15);
 
 INSERT INTO blague VALUES (25, 'Les épinards', 'Au dîner, Toto pousse ses épinards sur le bord de son assiette.
 — Mange, lui dit son père, c’est bon pour grandir.
@@ -230,11 +231,10 @@ INSERT INTO blague VALUES (27, 'Le poisson du jour', '— Garçon, il faut combi
 — Ça dépend de la météo : le pêcheur n’est pas encore rentré. S’il y a du vent, je vous conseille plutôt de commander le poisson de demain.', 'non', '2006-03-11 21:42:29');
 INSERT INTO a_pour_mot_cle VALUES (27, 11);
 
-INSERT INTO blague VALUES (28, 'Le collègue à quatre pattes', 'Depuis que je travaille à la maison, mon chat est devenu mon collègue de bureau. Il dort pendant les conférences téléphoniques, il marche sur le clavier pour envoyer des courriels que personne ne comprend, il réclame à manger toutes les heures et il fait tomber les stylos de la table pour vérifier que la gravité fonctionne toujours.
-Mon chef dit que c’est de loin l’employé le mieux adapté à l’entreprise.', 'non', '2006-04-04 08:46:14');
+INSERT INTO blague VALUES (28, 'Le collègue à quatre pattes', 'Ma sœur est traductrice et travaille chez elle. Son chat est devenu son collègue de bureau : il dort pendant les coups de téléphone, il s’assoit sur les dossiers urgents, il réclame à manger toutes les heures et il fait tomber les stylos pour vérifier que la gravité fonctionne toujours.
+Le mois dernier, elle a voulu le renvoyer. Il a refusé de quitter son fauteuil.', 'non', '2006-04-04 08:46:14');
 INSERT INTO a_pour_mot_cle VALUES (28, 4);
 INSERT INTO a_pour_mot_cle VALUES (28, 1);
-INSERT INTO a_pour_mot_cle VALUES (28, 5);
 
 INSERT INTO blague VALUES (29, 'La pomme du professeur', 'Le professeur de physique tient une pomme au-dessus de son bureau.
 — Si je lâche cette pomme, que va-t-il se passer ?
@@ -318,9 +318,9 @@ INSERT INTO blague VALUES (40, 'Le cheveu dans la soupe', '— Garçon, il y a u
 INSERT INTO a_pour_mot_cle VALUES (40, 11);
 
 INSERT INTO blague VALUES (41, 'Toto et les Alpes', '— Toto, montre-moi où se trouvent les Alpes.
-— Je ne sais pas, madame.
+— Je sais pas, madame.
 — Comment, tu ne sais pas ? Elles sont pourtant sur la carte, juste derrière toi !
-— Alors pourquoi vous me le demandez, si vous le savez déjà ? Moi, je croyais que c’était pour une vraie question.', 'non', '2006-10-07 11:42:35');
+— Alors pourquoi vous me le demandez, si vous le savez déjà ?', 'non', '2006-10-07 11:42:35');
 INSERT INTO a_pour_mot_cle VALUES (41, 2);
 INSERT INTO a_pour_mot_cle VALUES (41, 7);
 
@@ -353,17 +353,18 @@ INSERT INTO blague VALUES (45, 'La salade et la tarte', '— Pour moi, ce sera u
 — Évidemment. La salade, c’est pour la conscience. La tarte, c’est pour le moral.', 'non', '2006-10-25 09:18:04');
 INSERT INTO a_pour_mot_cle VALUES (45, 11);
 
-INSERT INTO blague VALUES (46, 'L’ordinateur de la famille', 'Monsieur et Madame Dinateur ont une fille qui sait tout et calcule plus vite que tout le monde. Elle ne se trompe jamais… sauf quand on lui demande de se dépêcher : là, elle se fige complètement, et il faut la redémarrer avec un chocolat chaud.
-Pour son prénom, ses parents ont choisi Laure.
-Laure Dinateur.', 'non', '2006-11-21 18:32:59');
-INSERT INTO a_pour_mot_cle VALUES (46, 10);
+INSERT INTO blague VALUES (46, 'La touche introuvable', 'Papi a enfin acheté un ordinateur. Une heure plus tard, il appelle le vendeur :
+— Il manque une touche à mon clavier.
+— Laquelle, monsieur ?
+— Celle qui s’appelle « n’importe quelle touche ». L’écran me demande d’appuyer dessus, et je la cherche partout.', 'non', '2006-11-21 18:32:59');
 INSERT INTO a_pour_mot_cle VALUES (46, 5);
+INSERT INTO a_pour_mot_cle VALUES (46, 8);
 
 INSERT INTO blague VALUES (47, 'Les bonbons de Toto', 'La maîtresse fait du calcul mental.
 — Toto, tu as dix bonbons. Tu en donnes la moitié à ton camarade. Combien t’en reste-t-il ?
 — Dix, madame.
 — Non, Toto, tu n’as pas compris la question.
-— Si, madame. C’est vous qui ne me connaissez pas : mes bonbons, je ne les donne à personne, même pas pour un bon point.', 'non', '2006-12-29 10:41:03');
+— Si, madame. C’est vous qui me connaissez pas : mes bonbons, je les donne à personne.', 'non', '2006-12-29 10:41:03');
 INSERT INTO a_pour_mot_cle VALUES (47, 2);
 INSERT INTO a_pour_mot_cle VALUES (47, 7);
 
@@ -388,14 +389,15 @@ INSERT INTO a_pour_mot_cle VALUES (50, 5);
 INSERT INTO a_pour_mot_cle VALUES (50, 8);
 INSERT INTO a_pour_mot_cle VALUES (50, 12);
 
-INSERT INTO blague VALUES (51, 'Conjugaison au présent', '— Lucas, conjugue-moi le verbe marcher au futur.
-— Je marcherai, tu marcheras, il marchera…
-— Très bien. Et au passé composé ?
-— J’ai marché, tu as marché, il a marché…
-— Parfait. Et maintenant, au présent ?
-Lucas regarde autour de lui.
-— Ben… je suis assis, madame. Pour le présent, il faudrait que je me lève.', 'non', '2007-02-20 14:09:10');
+INSERT INTO blague VALUES (51, 'Le pluriel de l’omelette', '— Lucas, quel est le pluriel de « un œuf » ?
+— Des œufs, madame.
+— Et de « un bœuf » ?
+— Des bœufs.
+— Et de « une omelette » ?
+— Une grande omelette.', 'non', '2007-02-20 14:09:10');
 INSERT INTO a_pour_mot_cle VALUES (51, 7);
+INSERT INTO a_pour_mot_cle VALUES (51, 19);
+INSERT INTO a_pour_mot_cle VALUES (51, 15);
 
 INSERT INTO blague VALUES (52, 'Le golfeur débutant', 'Après sa première partie de golf, un débutant demande au moniteur :
 — Alors, comment trouvez-vous mon jeu ?
@@ -404,11 +406,9 @@ INSERT INTO blague VALUES (52, 'Le golfeur débutant', 'Après sa première part
 — Au tennis, il y a quelqu’un de l’autre côté pour vous renvoyer les balles. Ici, ça fait trois heures que je les cherche dans les buissons à votre place.', 'non', '2007-02-24 23:29:49');
 INSERT INTO a_pour_mot_cle VALUES (52, 9);
 
-INSERT INTO blague VALUES (53, 'Un garçon turbulent', 'Monsieur et Madame Issonne ont un fils qui enchaîne les bêtises : il cache les clés de son père, il dessine sur les murs, il met du sel dans le sucrier pour voir la tête des invités…
-Ses parents ont voulu lui donner le même prénom que son cousin, un garçon très sage, pour qu’il prenne exemple sur lui. Ça n’a pas marché.
-Comment s’appelle-t-il ?
-Paul. Paul Issonne.', 'non', '2007-03-12 23:52:46');
-INSERT INTO a_pour_mot_cle VALUES (53, 10);
+INSERT INTO blague VALUES (53, 'La chambre rangée en cinq minutes', '— Maman, j’ai rangé ma chambre !
+— Déjà ? En cinq minutes ?
+— Oui. Enfin, surtout la porte : je l’ai fermée.', 'non', '2007-03-12 23:52:46');
 INSERT INTO a_pour_mot_cle VALUES (53, 8);
 
 INSERT INTO blague VALUES (54, 'Le réveil qui ne sonne pas', 'Mon voisin s’est acheté un réveil qui ne sonne pas.
@@ -465,7 +465,7 @@ Le soir, épuisée, je lui ai demandé :
 INSERT INTO a_pour_mot_cle VALUES (60, 8);
 
 INSERT INTO blague VALUES (61, 'Le poireau de l’informaticien', 'Quel est le légume préféré des informaticiens ?
-Le poireau, évidemment. Ils font le poireau devant l’écran pendant chaque mise à jour, pendant chaque redémarrage, et encore pendant que le technicien cherche pourquoi la mise à jour a tout cassé. Les jours de grosse panne, ils passent même directement à la soupe.', 'non', '2007-05-08 14:50:14');
+Le poireau : ils le font devant l’écran pendant chaque mise à jour.', 'non', '2007-05-08 14:50:14');
 INSERT INTO a_pour_mot_cle VALUES (61, 5);
 INSERT INTO a_pour_mot_cle VALUES (61, 6);
 
@@ -496,18 +496,21 @@ INSERT INTO a_pour_mot_cle VALUES (64, 5);
 
 INSERT INTO blague VALUES (65, 'Le nageur du dimanche', 'Mon oncle s’est mis à la natation pour garder la ligne. Il va à la piscine tous les dimanches et fait trois longueurs, pas une de plus.
 Après chaque longueur, il mange un croissant, pour récupérer. Après la troisième, il en mange deux, pour fêter l’effort.
-Ça fait un an qu’il nage, et il a pris quatre kilos. Il dit que c’est du muscle. Nous, on attend toujours la fin de la blague.', 'non', '2007-08-03 20:48:55');
+Ça fait un an qu’il nage, et il a pris quatre kilos. Il dit que c’est du muscle.', 'non', '2007-08-03 20:48:55');
 INSERT INTO a_pour_mot_cle VALUES (65, 9);
 INSERT INTO a_pour_mot_cle VALUES (65, 8);
 
 INSERT INTO blague VALUES (66, 'Le calendrier anxieux', 'Pourquoi le calendrier est-il toujours si anxieux en décembre ?
-Parce que ses jours sont comptés. Il perd une feuille chaque matin et il sait très bien que, le premier janvier, on va le remplacer par un plus jeune, avec de plus belles photos de chatons. Pour se consoler, il se dit qu’il finira peut-être en marque-page.', 'non', '2007-08-04 23:51:41');
+Parce que ses jours sont comptés.', 'non', '2007-08-04 23:51:41');
 INSERT INTO a_pour_mot_cle VALUES (66, 6);
 
-INSERT INTO blague VALUES (67, 'Une famille de campeurs', 'Monsieur et Madame Ravane ont un fils qui adore le camping. Tous les étés, il part sur les routes avec sa maison accrochée derrière la voiture et il ralentit la circulation sur des kilomètres. Sur l’autoroute des vacances, tout le monde le connaît.
-Comment s’appelle-t-il ?
-Carl. Carl Ravane.', 'non', '2007-08-07 09:54:23');
-INSERT INTO a_pour_mot_cle VALUES (67, 10);
+INSERT INTO blague VALUES (67, 'La caravane de tonton Gérard', 'Sur l’autoroute des vacances, papa peste depuis une heure contre la caravane qui roule à soixante devant nous.
+— Mais qui peut bien conduire comme ça ?
+Il finit par la doubler, prêt à lancer un regard noir au conducteur.
+Au volant, tonton Gérard nous fait de grands signes : c’est lui qui devait nous guider jusqu’au camping.', 'non', '2007-08-07 09:54:23');
+INSERT INTO a_pour_mot_cle VALUES (67, 13);
+INSERT INTO a_pour_mot_cle VALUES (67, 17);
+INSERT INTO a_pour_mot_cle VALUES (67, 8);
 
 INSERT INTO blague VALUES (68, 'Le bulletin du grenier', 'Toto rentre de l’école et tend un vieux bulletin jauni à son père.
 — « Élève distrait, bavard, ne fait jamais ses devoirs. » Toto, tu peux m’expliquer ça ?
@@ -518,13 +521,13 @@ INSERT INTO a_pour_mot_cle VALUES (68, 2);
 INSERT INTO a_pour_mot_cle VALUES (68, 8);
 
 INSERT INTO blague VALUES (69, 'Les moutons fatigués', 'Pourquoi les moutons ont-ils toujours l’air fatigués ?
-Parce que chaque nuit, des millions de gens les comptent pour s’endormir. Les pauvres bêtes doivent sauter la barrière jusqu’au petit matin, une par une, sans jamais se tromper dans l’ordre. Et quand vient enfin leur tour de dormir, ils n’ont plus personne à compter.', 'non', '2007-10-03 18:25:07');
+Parce que chaque nuit, des millions de gens les comptent pour s’endormir, et qu’ils doivent sauter la barrière jusqu’au matin.', 'non', '2007-10-03 18:25:07');
 INSERT INTO a_pour_mot_cle VALUES (69, 6);
 INSERT INTO a_pour_mot_cle VALUES (69, 1);
 
 INSERT INTO blague VALUES (70, 'La mémoire de mon ordinateur', 'Le vendeur m’a assuré que mon nouvel ordinateur portable avait une mémoire énorme, bien plus grande que celle de l’ancien.
 C’est vrai : il se souvient de tous les sites que j’ai visités, de tous les mots de passe que j’ai tapés et de toutes les fautes d’orthographe que j’ai faites depuis un an.
-Le seul problème, c’est que moi, je ne me souviens plus où je l’ai posé. Pour le retrouver, j’attends qu’il fasse du bruit pour une mise à jour.', 'non', '2007-12-24 18:32:10');
+Le seul problème, c’est que moi, je ne me souviens plus où je l’ai posé.', 'non', '2007-12-24 18:32:10');
 INSERT INTO a_pour_mot_cle VALUES (70, 5);
 INSERT INTO a_pour_mot_cle VALUES (70, 12);
 
@@ -536,14 +539,15 @@ INSERT INTO blague VALUES (71, 'Le menu enfant', '— Je voudrais le menu enfant
 INSERT INTO a_pour_mot_cle VALUES (71, 11);
 INSERT INTO a_pour_mot_cle VALUES (71, 8);
 
-INSERT INTO blague VALUES (72, 'Un fils qui n’a jamais fini', 'Monsieur et Madame Pafini ont un fils qui ne termine jamais rien : ni ses devoirs, ni son assiette, ni ses phrases. Quand on lui demande s’il a rangé sa chambre, il répond toujours la même chose, et c’est aussi son nom.
-Comment s’appelle-t-il ?
-Jean. Jean Pafini.', 'non', '2008-04-09 11:47:25');
-INSERT INTO a_pour_mot_cle VALUES (72, 10);
+INSERT INTO blague VALUES (72, 'Plus faim pour les haricots', '— Maman, je n’ai plus faim.
+— Très bien. Alors pas de dessert.
+— Attends ! Je voulais dire : je n’ai plus faim pour les haricots.', 'non', '2008-04-09 11:47:25');
+INSERT INTO a_pour_mot_cle VALUES (72, 8);
+INSERT INTO a_pour_mot_cle VALUES (72, 19);
 
 INSERT INTO blague VALUES (73, 'Le GPS têtu', 'Mon nouveau GPS a beaucoup de caractère.
 Au premier carrefour, il m’a dit : « Tournez à droite. » J’ai tourné à gauche.
-Il a soupiré : « Faites demi-tour dès que possible. » J’ai continué tout droit.
+Il a soupiré : « Recalcul de l’itinéraire. » J’ai continué tout droit.
 Au bout de dix kilomètres, il a simplement annoncé : « Très bien. Débrouillez-vous. » Puis il m’a emmené à la plage pour me punir, à trois cents kilomètres de chez moi.', 'non', '2008-04-20 22:47:57');
 INSERT INTO a_pour_mot_cle VALUES (73, 12);
 INSERT INTO a_pour_mot_cle VALUES (73, 5);
@@ -632,11 +636,11 @@ INSERT INTO a_pour_mot_cle VALUES (86, 3);
 INSERT INTO a_pour_mot_cle VALUES (86, 14);
 INSERT INTO a_pour_mot_cle VALUES (86, 15);
 
-INSERT INTO blague VALUES (87, 'Les combles du marin', 'Quel est le comble pour un marin ?
-C’est de voir tous ses projets tomber à l’eau… et de plonger pour aller les repêcher.', 'non', '2005-01-14 16:13:53');
+INSERT INTO blague VALUES (87, 'Les vagues têtues', 'Pourquoi les vagues reviennent-elles toujours sur la plage ?
+Parce qu’elles ont oublié leur serviette.', 'non', '2005-01-14 16:13:53');
 INSERT INTO a_pour_mot_cle VALUES (87, 6);
 INSERT INTO a_pour_mot_cle VALUES (87, 22);
-INSERT INTO a_pour_mot_cle VALUES (87, 15);
+INSERT INTO a_pour_mot_cle VALUES (87, 13);
 
 INSERT INTO blague VALUES (88, 'Les combles du sport', 'Quel est le comble pour un cycliste ?
 Perdre les pédales.
@@ -669,7 +673,7 @@ INSERT INTO a_pour_mot_cle VALUES (91, 6);
 INSERT INTO a_pour_mot_cle VALUES (91, 17);
 
 INSERT INTO blague VALUES (92, 'Le chat chauffeur', 'Notre chat a trouvé un nouveau passe-temps : il s’assoit sur le robot aspirateur et se fait promener dans tout l’appartement.
-Il n’a pas le permis, mais personne n’ose le lui dire.', 'non', '2005-01-20 16:43:48');
+Il n’a pas le permis, mais personne n’ose le lui dire.', 'non', '2012-03-14 18:22:41');
 INSERT INTO a_pour_mot_cle VALUES (92, 5);
 INSERT INTO a_pour_mot_cle VALUES (92, 1);
 
@@ -704,10 +708,11 @@ Le serviteur revient avec un seau plein d’eau, trébuche sur le tapis, fait un
 INSERT INTO a_pour_mot_cle VALUES (97, 15);
 INSERT INTO a_pour_mot_cle VALUES (97, 12);
 
-INSERT INTO blague VALUES (98, 'Le trou noir des chaussettes', 'Les savants cherchent des trous noirs au fond de l’univers. Ils devraient commencer par notre machine à laver : les chaussettes y entrent par paires et en ressortent toutes seules.', 'non', '2005-01-30 14:58:43');
+INSERT INTO blague VALUES (98, 'Le trou noir', '— Papa, c’est quoi, un trou noir ?
+— Un endroit où tout disparaît, et d’où rien ne ressort jamais.
+— Ah ! Comme la chambre de mon grand frère.', 'non', '2005-01-30 14:58:43');
 INSERT INTO a_pour_mot_cle VALUES (98, 18);
 INSERT INTO a_pour_mot_cle VALUES (98, 8);
-INSERT INTO a_pour_mot_cle VALUES (98, 12);
 
 INSERT INTO blague VALUES (99, 'Les tables et la calculatrice', '— Maîtresse, à quoi ça sert d’apprendre les tables de multiplication ?
 — À calculer quand on n’a pas de calculatrice, Toto.
@@ -722,11 +727,10 @@ INSERT INTO a_pour_mot_cle VALUES (100, 6);
 INSERT INTO a_pour_mot_cle VALUES (100, 19);
 INSERT INTO a_pour_mot_cle VALUES (100, 22);
 
-INSERT INTO blague VALUES (101, 'Le voisin qui perce', 'Chaque fois que j’ai une réunion importante en visio, mon voisin sort sa perceuse.
+INSERT INTO blague VALUES (101, 'Le voisin qui perce', 'Chaque fois que j’ai une conférence téléphonique importante, mon voisin sort sa perceuse.
 Je commence à croire qu’il a accès à mon agenda.', 'non', '2005-01-31 07:36:32');
 INSERT INTO a_pour_mot_cle VALUES (101, 4);
 INSERT INTO a_pour_mot_cle VALUES (101, 16);
-INSERT INTO a_pour_mot_cle VALUES (101, 5);
 
 INSERT INTO blague VALUES (102, 'Deux heures dans l’ascenseur', 'Depuis douze ans, mon voisin et moi parlons de la pluie et du beau temps dans l’ascenseur. Quatre étages, c’est juste assez pour « Il fait frais, hein ? » et « Ça va se lever ».
 Hier, l’ascenseur est resté bloqué deux heures entre deux étages.
@@ -828,8 +832,8 @@ INSERT INTO a_pour_mot_cle VALUES (117, 13);
 
 INSERT INTO blague VALUES (118, 'Les combles de la cuisine', 'Quel est le comble pour un cuisinier ?
 Ne pas être dans son assiette.
-Et pour un pâtissier ?
-Se faire rouler dans la farine.
+Et pour un caviste ?
+Mettre de l’eau dans son vin.
 Et pour un chocolatier ?
 Se faire avoir et rester chocolat.
 Et pour un marchand de fruits ?
@@ -872,9 +876,9 @@ INSERT INTO a_pour_mot_cle VALUES (123, 1);
 INSERT INTO a_pour_mot_cle VALUES (123, 22);
 INSERT INTO a_pour_mot_cle VALUES (123, 12);
 
-INSERT INTO blague VALUES (124, 'La fille des Toyen', 'Monsieur et Madame Toyen ont une fille qui partage toujours un mur avec quelqu’un. Comment s’appelle-t-elle ?
-Mimi. Mimi Toyen.', 'non', '2005-03-11 23:46:50');
-INSERT INTO a_pour_mot_cle VALUES (124, 10);
+INSERT INTO blague VALUES (124, 'Le journal du voisin', 'Mon voisin lit toujours mon journal avant moi : il le prend dans ma boîte aux lettres, le lit et le remet bien plié.
+Pour le piéger, je me suis abonné à un journal en chinois.
+Ce matin, il m’attendait sur le palier avec un dictionnaire : il voulait savoir qui avait gagné le match.', 'non', '2005-03-11 23:46:50');
 INSERT INTO a_pour_mot_cle VALUES (124, 16);
 
 INSERT INTO blague VALUES (125, 'Un animal de compagnie', '— Maman, est-ce qu’on peut avoir un chien ?
@@ -903,7 +907,7 @@ INSERT INTO a_pour_mot_cle VALUES (127, 12);
 
 INSERT INTO blague VALUES (128, 'Toto et le recto', 'Toto récite sa poésie devant la classe. Au milieu de la deuxième strophe, il s’arrête net.
 — Continue, Toto, c’était très bien !
-— Je ne peux pas, maîtresse : la suite est au dos de la feuille, et je n’ai appris que le recto.', 'non', '2005-03-18 15:38:10');
+— Je peux pas, maîtresse : la suite est au dos de la feuille, et j’ai appris que le recto.', 'non', '2005-03-18 15:38:10');
 INSERT INTO a_pour_mot_cle VALUES (128, 2);
 INSERT INTO a_pour_mot_cle VALUES (128, 7);
 
@@ -981,7 +985,7 @@ INSERT INTO a_pour_mot_cle VALUES (140, 14);
 INSERT INTO a_pour_mot_cle VALUES (140, 15);
 
 INSERT INTO blague VALUES (141, 'La confiture de papa', '— Maman, pourquoi tu me dis toujours « sois sage », et jamais à papa ?
-— Parce que papa est déjà sage, mon chéri.
+— Parce que papa est déjà sage, Toto.
 — Alors pourquoi c’est toujours lui qui a de la confiture sur les doigts quand le pot est ouvert ?', 'non', '2005-04-14 18:57:54');
 INSERT INTO a_pour_mot_cle VALUES (141, 2);
 INSERT INTO a_pour_mot_cle VALUES (141, 8);
@@ -991,7 +995,6 @@ INSERT INTO blague VALUES (142, 'Les chaussures à l’envers', '— Pourquoi tu
 — Ah bon ? Et depuis quand ?
 — Depuis que je me suis levé du mauvais pied.', 'non', '2005-04-14 19:11:31');
 INSERT INTO a_pour_mot_cle VALUES (142, 8);
-INSERT INTO a_pour_mot_cle VALUES (142, 7);
 
 INSERT INTO blague VALUES (143, 'Le pic-vert batteur', 'Pourquoi le pic-vert est-il le batteur de l’orchestre de la forêt ?
 Parce qu’il tape sur les troncs toute la journée sans jamais perdre le rythme.', 'non', '2005-04-17 21:32:57');
@@ -1050,8 +1053,8 @@ INSERT INTO blague VALUES (152, 'Le chauffeur de bus modeste', '— Pardon, mons
 INSERT INTO a_pour_mot_cle VALUES (152, 4);
 INSERT INTO a_pour_mot_cle VALUES (152, 17);
 
-INSERT INTO blague VALUES (153, 'Le sous-marin déprimé', 'Quel est le comble pour un sous-marin ?
-C’est d’avoir le moral au plus bas, et d’en être très fier.', 'non', '2005-05-08 12:52:43');
+INSERT INTO blague VALUES (153, 'Le sous-marin vexé', 'Quel est le comble pour un sous-marin ?
+Se faire traiter de marin d’eau douce par un pédalo.', 'non', '2005-05-08 12:52:43');
 INSERT INTO a_pour_mot_cle VALUES (153, 17);
 INSERT INTO a_pour_mot_cle VALUES (153, 6);
 INSERT INTO a_pour_mot_cle VALUES (153, 15);
@@ -1163,8 +1166,9 @@ INSERT INTO a_pour_mot_cle VALUES (170, 13);
 INSERT INTO a_pour_mot_cle VALUES (170, 22);
 INSERT INTO a_pour_mot_cle VALUES (170, 15);
 
-INSERT INTO blague VALUES (171, 'La farandole des câbles', 'Hier soir, j’ai rangé trois câbles bien séparés dans un tiroir. Ce matin, ils formaient un seul gros nœud.
-Mon hypothèse : la nuit, ils dansent la farandole.', 'non', '2005-05-30 07:05:34');
+INSERT INTO blague VALUES (171, 'Les câbles du tiroir', 'Hier soir, j’ai rangé trois câbles bien séparés dans un tiroir.
+Ce matin, ils formaient un seul gros nœud, et il y en avait un quatrième que je n’avais jamais vu.
+Je crois qu’ils ont eu un petit.', 'non', '2005-05-30 07:05:34');
 INSERT INTO a_pour_mot_cle VALUES (171, 5);
 INSERT INTO a_pour_mot_cle VALUES (171, 12);
 
@@ -1199,16 +1203,16 @@ INSERT INTO a_pour_mot_cle VALUES (175, 22);
 INSERT INTO blague VALUES (176, 'Le congélateur à minutes', 'Ma tante a trouvé la solution pour ne plus jamais être en retard. Le dimanche, quand elle a des minutes en trop, elle les range au congélateur dans des petites boîtes. Le lundi matin, elle en sort dix et les fait décongeler. Le seul souci, c’est qu’une minute décongelée passe deux fois plus vite qu’une fraîche.', 'non', '2005-06-01 07:56:35');
 INSERT INTO a_pour_mot_cle VALUES (176, 12);
 
-INSERT INTO blague VALUES (177, 'Le sapin du 7 janvier', 'Le 7 janvier, le sapin attend sur le trottoir, sans ses guirlandes, à côté des poubelles.
-Il ne comprend pas. Il y a deux semaines à peine, toute la famille chantait autour de lui.', 'non', '2005-06-04 09:38:15');
+INSERT INTO blague VALUES (177, 'Le sapin du 7 janvier', 'Le 7 janvier, le sapin attend sur le trottoir, à côté des poubelles, sans ses boules ni ses guirlandes.
+— Je ne comprends pas, soupire-t-il. Je me suis fait enguirlander tout le mois de décembre sans jamais rien dire, et voilà comment on me remercie.', 'non', '2005-06-04 09:38:15');
 INSERT INTO a_pour_mot_cle VALUES (177, 22);
 INSERT INTO a_pour_mot_cle VALUES (177, 20);
+INSERT INTO a_pour_mot_cle VALUES (177, 15);
 
-INSERT INTO blague VALUES (178, 'Les cookies de mamie', 'Sur un site internet, Mamie a cliqué sur « Accepter les cookies ».
-Depuis dix minutes, elle attend devant l’écran avec un verre de lait.', 'non', '2005-06-07 12:01:02');
+INSERT INTO blague VALUES (178, 'Le pare-feu de mamie', 'Le vendeur a prévenu mamie qu’avant d’aller sur internet, il lui fallait absolument un pare-feu.
+Depuis, elle ne surfe plus qu’avec l’extincteur posé à côté du clavier.', 'non', '2005-06-07 12:01:02');
 INSERT INTO a_pour_mot_cle VALUES (178, 5);
 INSERT INTO a_pour_mot_cle VALUES (178, 8);
-INSERT INTO a_pour_mot_cle VALUES (178, 19);
 
 INSERT INTO blague VALUES (179, 'La mer un peu agitée', 'Sur le bateau qui nous emmène vers l’île, le capitaine rassure les passagers :
 — Ne vous inquiétez pas, la mer est juste un peu agitée.
@@ -1308,11 +1312,12 @@ INSERT INTO blague VALUES (194, 'Les vagues de la mer', '— Papa, pourquoi la m
 INSERT INTO a_pour_mot_cle VALUES (194, 22);
 INSERT INTO a_pour_mot_cle VALUES (194, 8);
 
-INSERT INTO blague VALUES (195, 'Le chat en visioconférence', 'Depuis que je travaille de chez moi, mon chat assiste à toutes mes réunions en visioconférence. Il s’assoit devant la caméra, il ne dit rien, il ne coupe la parole à personne et il ne s’endort qu’au bout d’une heure.
-Mon chef l’a cité en exemple à toute l’équipe.', 'non', '2005-07-07 15:14:32');
+INSERT INTO blague VALUES (195, 'Le chien du chantier', 'Notre chien a trouvé du travail : il garde le chantier d’en face. Le patron le paie en os.
+Le soir, il rentre épuisé, s’affale devant la télévision et refuse de sortir.
+Maman trouve qu’il ressemble de plus en plus à papa.', 'non', '2005-07-07 15:14:32');
 INSERT INTO a_pour_mot_cle VALUES (195, 4);
 INSERT INTO a_pour_mot_cle VALUES (195, 1);
-INSERT INTO a_pour_mot_cle VALUES (195, 5);
+INSERT INTO a_pour_mot_cle VALUES (195, 8);
 
 INSERT INTO blague VALUES (196, 'Le neutron au café', 'Un neutron entre dans un café et commande un chocolat chaud. Au moment de partir, il demande combien il doit.
 — Pour vous, rien du tout, répond le serveur. Vous n’avez aucune charge.', 'non', '2005-07-08 11:33:08');
@@ -1345,9 +1350,11 @@ INSERT INTO blague VALUES (200, 'Un souvenir de la mer', '— Mamie, je t’ai r
 INSERT INTO a_pour_mot_cle VALUES (200, 13);
 INSERT INTO a_pour_mot_cle VALUES (200, 8);
 
-INSERT INTO blague VALUES (201, 'La limace cherche un logement', 'Une limace en a assez de dormir dehors. Elle visite des coquilles d’escargots avec une agence. Après la dixième visite, elle soupire : « Tout est trop petit, trop humide, et il n’y a jamais d’ascenseur. » L’agent lui répond : « Madame, avec votre budget, je ne peux vous proposer qu’un abri sous une feuille de salade. »', 'non', '2005-07-15 23:58:39');
-INSERT INTO a_pour_mot_cle VALUES (201, 12);
+INSERT INTO blague VALUES (201, 'La limace aux fêtes', 'Pourquoi la limace n’est-elle jamais invitée aux fêtes ?
+Parce qu’elle laisse des traces partout, et qu’elle part toujours la dernière.', 'non', '2005-07-15 23:58:39');
 INSERT INTO a_pour_mot_cle VALUES (201, 1);
+INSERT INTO a_pour_mot_cle VALUES (201, 6);
+INSERT INTO a_pour_mot_cle VALUES (201, 12);
 
 INSERT INTO blague VALUES (202, 'La règle du hors-jeu', 'Papi a voulu m’expliquer la règle du hors-jeu avec ce qu’il avait sous la main : deux tasses, trois morceaux de sucre et la salière.
 Au bout d’une heure, j’avais enfin compris.
@@ -1379,10 +1386,11 @@ INSERT INTO blague VALUES (205, 'Pourquoi pas le chien', 'Toto va voir sa petite
 INSERT INTO a_pour_mot_cle VALUES (205, 2);
 INSERT INTO a_pour_mot_cle VALUES (205, 8);
 
-INSERT INTO blague VALUES (206, 'La fille à la petite maison', 'Monsieur et Madame Cargot ont une fille qui met trois heures pour traverser le jardin, avec sa petite maison sur le dos. Comment s’appelle-t-elle ?
-Inès. Inès Cargot.', 'non', '2005-07-23 18:27:14');
-INSERT INTO a_pour_mot_cle VALUES (206, 10);
+INSERT INTO blague VALUES (206, 'Les éléphants dans les arbres', 'Pourquoi les éléphants ne se cachent-ils jamais dans les arbres ?
+Parce qu’ils sont très forts pour ça. Tu en as déjà vu un ?', 'non', '2005-07-23 18:27:14');
 INSERT INTO a_pour_mot_cle VALUES (206, 1);
+INSERT INTO a_pour_mot_cle VALUES (206, 6);
+INSERT INTO a_pour_mot_cle VALUES (206, 12);
 
 INSERT INTO blague VALUES (207, 'La poche du kangourou', '— Papa, à quoi sert la poche du kangourou ?
 — À porter son bébé, Toto.
@@ -1398,10 +1406,11 @@ Parce que, dès que quelqu’un a besoin de lui, on le presse.', 'non', '2005-07
 INSERT INTO a_pour_mot_cle VALUES (208, 19);
 INSERT INTO a_pour_mot_cle VALUES (208, 6);
 
-INSERT INTO blague VALUES (209, 'La fille aux ficelles', '— Tu connais la fille de Monsieur et Madame Nette ?
-— Celle qui fait tout ce qu’on lui demande, à condition de tirer sur les bonnes ficelles ?
-— Oui : Marion. Marion Nette.', 'non', '2005-07-29 07:19:14');
-INSERT INTO a_pour_mot_cle VALUES (209, 10);
+INSERT INTO blague VALUES (209, 'L’homme invisible', 'L’infirmière passe la tête dans le cabinet :
+— Docteur, il y a un homme invisible dans la salle d’attente.
+— Dites-lui que je ne peux pas le voir aujourd’hui.', 'non', '2005-07-29 07:19:14');
+INSERT INTO a_pour_mot_cle VALUES (209, 3);
+INSERT INTO a_pour_mot_cle VALUES (209, 15);
 
 INSERT INTO blague VALUES (210, 'Qui a peur du noir', 'En classe verte, le moniteur demande :
 — Qui a peur du noir ?
@@ -1482,7 +1491,7 @@ INSERT INTO a_pour_mot_cle VALUES (221, 2);
 INSERT INTO a_pour_mot_cle VALUES (221, 15);
 INSERT INTO a_pour_mot_cle VALUES (221, 7);
 
-INSERT INTO blague VALUES (222, 'Le bison de mamie', 'Depuis que le correcteur de son téléphone a transformé « bisous » en « bison », Mamie termine tous ses messages par un bison.
+INSERT INTO blague VALUES (222, 'Le bison de mamie', 'Un jour, mamie a tapé « bison » au lieu de « bisous » à la fin d’un texto. Depuis, elle termine tous ses messages par un bison.
 Ses petits-enfants s’y sont habitués. Maintenant, ils lui répondent avec des troupeaux entiers.', 'non', '2005-08-30 21:26:04');
 INSERT INTO a_pour_mot_cle VALUES (222, 5);
 INSERT INTO a_pour_mot_cle VALUES (222, 8);
@@ -1603,7 +1612,7 @@ INSERT INTO a_pour_mot_cle VALUES (240, 13);
 INSERT INTO a_pour_mot_cle VALUES (240, 8);
 
 INSERT INTO blague VALUES (241, 'Le site de recettes bavard', 'Sur internet, j’ai cherché une recette de crêpes. Avant d’arriver aux ingrédients, j’ai lu l’enfance de l’auteur en Bretagne, son premier vélo, le mariage de sa cousine et la couleur de sa cuisine en 1987.
-Quand j’ai enfin trouvé la recette, c’était l’heure du dîner. J’ai fait des pâtes.', 'non', '2005-09-22 08:07:30');
+Quand j’ai enfin trouvé la recette, c’était l’heure du dîner. J’ai fait des pâtes.', 'non', '2015-05-06 12:41:09');
 INSERT INTO a_pour_mot_cle VALUES (241, 5);
 INSERT INTO a_pour_mot_cle VALUES (241, 19);
 
@@ -1745,8 +1754,8 @@ INSERT INTO a_pour_mot_cle VALUES (264, 8);
 
 INSERT INTO blague VALUES (265, 'Les combles du voisinage', 'Quel est le comble pour un pianiste ?
 C’est de ne jamais réussir à se mettre d’accord avec son voisin.
-Quel est le comble pour un jardinier ?
-C’est de se faire planter par son voisin le jour de son déménagement.
+Quel est le comble pour un boucher ?
+C’est de se faire tailler une bavette par sa voisine tous les matins sur le palier.
 Quel est le comble pour un fabricant de conserves ?
 C’est de se faire mettre en boîte par tous les voisins de sa rue.', 'non', '2005-10-30 13:19:28');
 INSERT INTO a_pour_mot_cle VALUES (265, 16);
@@ -1793,11 +1802,10 @@ Il revient avec six baguettes.
 INSERT INTO a_pour_mot_cle VALUES (271, 5);
 INSERT INTO a_pour_mot_cle VALUES (271, 19);
 
-INSERT INTO blague VALUES (272, 'La baguette de boulangerie', 'Quel est le comble pour un chef d’orchestre ?
-Monter sur scène devant mille spectateurs et s’apercevoir qu’il a apporté la baguette de la boulangerie.', 'non', '2005-11-13 09:52:18');
-INSERT INTO a_pour_mot_cle VALUES (272, 6);
+INSERT INTO blague VALUES (272, 'Le casque du batteur', 'Mon voisin du dessus apprend la batterie. Pour être gentil, je lui ai offert un casque antibruit.
+Il le met pour jouer. Depuis, il tape deux fois plus fort : il ne s’entend plus.', 'non', '2005-11-13 09:52:18');
 INSERT INTO a_pour_mot_cle VALUES (272, 14);
-INSERT INTO a_pour_mot_cle VALUES (272, 15);
+INSERT INTO a_pour_mot_cle VALUES (272, 16);
 
 INSERT INTO blague VALUES (273, 'Minuit moins une', 'Mon petit cousin voulait absolument veiller jusqu’à minuit pour le Nouvel An. À onze heures cinquante-neuf, il dormait à poings fermés sur le canapé.
 À minuit deux, il s’est réveillé en sursaut.
@@ -1848,11 +1856,11 @@ Le troisième jour, il a regardé le coin de la rue par la fenêtre, en pyjama, 
 INSERT INTO a_pour_mot_cle VALUES (279, 9);
 INSERT INTO a_pour_mot_cle VALUES (279, 8);
 
-INSERT INTO blague VALUES (280, 'Les vacances de l’ordinateur', 'Toto a demandé à l’ordinateur d’écrire sa rédaction : « Raconte tes vacances ».
-L’ordinateur a rendu trois pages sur ses vacances à lui : deux semaines éteint au fond d’un placard, sans personne pour le déranger.', 'non', '2005-12-01 20:07:45');
-INSERT INTO a_pour_mot_cle VALUES (280, 5);
+INSERT INTO blague VALUES (280, 'Les vacances du grand frère', 'Toto a demandé à son grand frère d’écrire sa rédaction : « Raconte tes vacances ».
+Le grand frère a rendu trois pages sur ses vacances à lui : deux semaines de camping avec ses copains, sans petit frère pour le déranger.', 'non', '2005-12-01 20:07:45');
 INSERT INTO a_pour_mot_cle VALUES (280, 2);
 INSERT INTO a_pour_mot_cle VALUES (280, 7);
+INSERT INTO a_pour_mot_cle VALUES (280, 8);
 
 INSERT INTO blague VALUES (281, 'Le saule pleureur chez le psychologue', 'Un saule pleureur prend rendez-vous chez un psychologue. Allongé sur le divan, il parle de ses racines, de ses branches qui tombent, de la pluie qui ne s’arrête jamais.
 Au bout d’une heure, c’est le psychologue qui demande un mouchoir.', 'non', '2005-12-03 20:24:07');
@@ -1880,15 +1888,14 @@ INSERT INTO a_pour_mot_cle VALUES (285, 22);
 INSERT INTO a_pour_mot_cle VALUES (285, 18);
 INSERT INTO a_pour_mot_cle VALUES (285, 9);
 
-INSERT INTO blague VALUES (286, 'L’hiver ne lit pas le calendrier', 'Le 21 mars, le calendrier annonce fièrement l’arrivée du printemps.
-Dehors, l’hiver continue à faire tomber la neige en sifflotant. Lui, il n’a jamais appris à lire.', 'non', '2005-12-13 09:13:24');
+INSERT INTO blague VALUES (286, 'Le printemps de papa', 'Le 21 mars, papa range son écharpe et ses gants et annonce : « C’est le printemps ! »
+Le 22, il neige.
+Papa maintient que le calendrier a raison, et que c’est la neige qui est en retard.', 'non', '2005-12-13 09:13:24');
 INSERT INTO a_pour_mot_cle VALUES (286, 22);
-INSERT INTO a_pour_mot_cle VALUES (286, 12);
+INSERT INTO a_pour_mot_cle VALUES (286, 8);
 
-INSERT INTO blague VALUES (287, 'Les poissons rouges fâchés', 'Deux poissons rouges se fâchent tout rouge dans leur bocal. Chacun part de son côté faire un tour pour se calmer.
-Quand ils se recroisent, ils se sourient poliment :
-— Bonjour ! Je ne crois pas qu’on se connaisse ?
-— Enchanté. Vous êtes nouveau ici ?', 'non', '2005-12-13 16:19:25');
+INSERT INTO blague VALUES (287, 'La télévision des poissons rouges', 'Dans leur bocal, une maman poisson rouge rassure son petit :
+— Tu vois le gros chat qui nous regarde derrière la vitre ? N’aie pas peur. C’est notre télévision.', 'non', '2005-12-13 16:19:25');
 INSERT INTO a_pour_mot_cle VALUES (287, 1);
 INSERT INTO a_pour_mot_cle VALUES (287, 12);
 
@@ -2029,14 +2036,12 @@ INSERT INTO a_pour_mot_cle VALUES (307, 11);
 INSERT INTO blague VALUES (308, 'La pluie sur le trottoir', '— Maman, pourquoi il pleut ?
 — Pour que les plantes puissent boire et pousser.
 Toto regarde longuement par la fenêtre.
-— Alors pourquoi il pleut aussi sur le trottoir ? On n’y a rien planté.
-Sa maman cherche une réponse, mais Toto a déjà trouvé :
-— À moins que le trottoir soit en train de grandir, et que personne ne m’ait prévenu.', 'non', '2006-01-02 08:26:07');
+— Alors pourquoi il pleut aussi sur le trottoir ? On y a rien planté.', 'non', '2006-01-02 08:26:07');
 INSERT INTO a_pour_mot_cle VALUES (308, 2);
 INSERT INTO a_pour_mot_cle VALUES (308, 8);
 INSERT INTO a_pour_mot_cle VALUES (308, 22);
 
-INSERT INTO blague VALUES (309, 'Le collègue frigo', 'Depuis que je travaille à la maison, mon collègue le plus proche est le frigo. On se voit toutes les vingt minutes, on ne se dit jamais rien, et pourtant, à chaque fois, il arrive à me remonter le moral.', 'non', '2006-01-02 09:14:19');
+INSERT INTO blague VALUES (309, 'Le collègue frigo', 'Depuis que j’écris mon roman à la maison, mon collègue le plus proche est le frigo. On se voit toutes les vingt minutes, on ne se dit jamais rien, et pourtant, à chaque fois, il arrive à me remonter le moral.', 'non', '2006-01-02 09:14:19');
 INSERT INTO a_pour_mot_cle VALUES (309, 4);
 INSERT INTO a_pour_mot_cle VALUES (309, 19);
 
@@ -2108,7 +2113,7 @@ INSERT INTO a_pour_mot_cle VALUES (318, 14);
 INSERT INTO a_pour_mot_cle VALUES (318, 1);
 
 INSERT INTO blague VALUES (319, 'L’instrument du boulanger', 'Quel est l’instrument de musique préféré du boulanger ?
-La flûte, bien sûr. Mais il ne donne jamais de concert le dimanche après-midi : à midi, toutes ses flûtes sont déjà vendues.', 'non', '2006-01-12 13:20:11');
+La flûte, bien sûr. Il en vend trente avant huit heures du matin.', 'non', '2006-01-12 13:20:11');
 INSERT INTO a_pour_mot_cle VALUES (319, 14);
 INSERT INTO a_pour_mot_cle VALUES (319, 15);
 INSERT INTO a_pour_mot_cle VALUES (319, 19);
@@ -2148,9 +2153,11 @@ Basile. Basile Ic.', 'non', '2006-01-20 20:32:29');
 INSERT INTO a_pour_mot_cle VALUES (325, 10);
 INSERT INTO a_pour_mot_cle VALUES (325, 19);
 
-INSERT INTO blague VALUES (326, 'Deux montagnes qui s’écrivent', 'On dit que deux montagnes ne se rencontrent jamais. C’est vrai. Alors elles s’écrivent. Chaque lettre met des années à arriver, mais ce n’est pas grave : elles ont tout leur temps, elles sont là depuis des millions d’années.', 'non', '2006-01-23 09:17:17');
-INSERT INTO a_pour_mot_cle VALUES (326, 12);
+INSERT INTO blague VALUES (326, 'Plus haut que le mont Blanc', '— Maman, qu’est-ce qui est plus haut que le mont Blanc ?
+— Rien du tout, en France.
+— Si : le tas de linge à repasser dans la buanderie. C’est papa qui l’a dit.', 'non', '2006-01-23 09:17:17');
 INSERT INTO a_pour_mot_cle VALUES (326, 22);
+INSERT INTO a_pour_mot_cle VALUES (326, 8);
 
 INSERT INTO blague VALUES (327, 'Le coq matinal', 'Le coq de mon voisin chantait tous les jours à quatre heures du matin. Je suis allé me plaindre, très poliment.
 Le voisin a été compréhensif : il a appris à son coq à chanter tout doucement.
@@ -2222,10 +2229,13 @@ INSERT INTO blague VALUES (337, 'Les bougies en chiffres', 'Pour son anniversair
 INSERT INTO a_pour_mot_cle VALUES (337, 20);
 INSERT INTO a_pour_mot_cle VALUES (337, 8);
 
-INSERT INTO blague VALUES (338, 'Le fils qui prend son temps', 'Monsieur et Madame Tue ont un fils qui met une heure pour traverser la rue et qui rentre la tête dans les épaules dès qu’il a peur. Comment s’appelle-t-il ?
-Victor. Victor Tue.', 'non', '2006-02-15 11:52:53');
-INSERT INTO a_pour_mot_cle VALUES (338, 10);
+INSERT INTO blague VALUES (338, 'Le chat qui se prend pour un chien', '— Docteur, mon chat se prend pour un chien.
+— Depuis quand ?
+— Depuis qu’il a vu que le chien, lui, partait en vacances avec nous.
+— Il aboie ?
+— Pas encore. Mais hier, il a rapporté la balle, pour voir si ça payait.', 'non', '2006-02-15 11:52:53');
 INSERT INTO a_pour_mot_cle VALUES (338, 1);
+INSERT INTO a_pour_mot_cle VALUES (338, 3);
 
 INSERT INTO blague VALUES (339, 'Les symptômes trouvés sur internet', 'Avant d’aller chez le médecin, Monsieur Petit a tapé ses symptômes sur internet. Il arrive au cabinet très inquiet.
 — Docteur, d’après ce que j’ai lu, j’ai soit un rhume, soit une maladie tropicale très rare, soit un problème de carburateur.
@@ -2236,18 +2246,19 @@ INSERT INTO a_pour_mot_cle VALUES (339, 5);
 INSERT INTO blague VALUES (340, 'Les chaussettes voyageuses', 'Ma machine à laver organise des voyages en secret. Chaque semaine, une chaussette part à l’aventure et l’autre reste toute seule dans le panier. Hier, j’ai enfin reçu une carte postale : « Il fait beau, le sable est chaud, ne m’attendez pas pour la prochaine lessive. »', 'non', '2006-02-18 11:36:53');
 INSERT INTO a_pour_mot_cle VALUES (340, 12);
 
-INSERT INTO blague VALUES (341, 'La fuite en trottinette', 'Un voleur s’enfuit à toute allure sur une trottinette électrique. Deux gendarmes le suivent à pied, sans se presser.
+INSERT INTO blague VALUES (341, 'La fuite en mobylette', 'Un voleur s’enfuit à toute allure sur une mobylette. Deux gendarmes le suivent à pied, sans se presser.
 — Chef, on ne va jamais le rattraper !
-— Patience. Je l’ai vu la prendre devant la gare : la batterie était à trois pour cent.
+— Patience. Je l’ai vu la prendre devant la gare : l’aiguille de l’essence était déjà dans le rouge.
 Deux rues plus loin, ils l’ont retrouvé en train de la pousser.', 'non', '2006-02-18 20:21:54');
 INSERT INTO a_pour_mot_cle VALUES (341, 21);
 INSERT INTO a_pour_mot_cle VALUES (341, 17);
 
-INSERT INTO blague VALUES (342, 'Le fils aux grands tambours', '— Tu connais le fils de Monsieur et Madame Bale ?
-— Celui qui tape sur de grands tambours en cuivre, au fond de l’orchestre ?
-— Exactement : Tim. Tim Bale.', 'non', '2006-02-20 14:40:03');
-INSERT INTO a_pour_mot_cle VALUES (342, 10);
+INSERT INTO blague VALUES (342, 'Le premier concert de Léonie', 'Après trois mois de cours de violon, Léonie donne son premier concert dans le salon.
+À la fin, papa applaudit très fort.
+— Tu as aimé ?
+— Énormément. Surtout la révérence : elle était parfaitement juste.', 'non', '2006-02-20 14:40:03');
 INSERT INTO a_pour_mot_cle VALUES (342, 14);
+INSERT INTO a_pour_mot_cle VALUES (342, 8);
 
 INSERT INTO blague VALUES (343, 'Le plombier ancien médecin', 'Un samedi soir, un médecin appelle un plombier pour une fuite sous son évier. Le plombier arrive, serre un écrou en deux minutes et tend sa facture : cent cinquante euros.
 — Cent cinquante euros pour deux minutes ? Même moi, qui suis médecin, je ne demande pas autant !
@@ -2255,10 +2266,11 @@ INSERT INTO blague VALUES (343, 'Le plombier ancien médecin', 'Un samedi soir, 
 INSERT INTO a_pour_mot_cle VALUES (343, 4);
 INSERT INTO a_pour_mot_cle VALUES (343, 3);
 
-INSERT INTO blague VALUES (344, 'Le fils des Naval', 'Monsieur et Madame Naval ont un fils qui se déguise tous les ans au mois de février et défile sur un char. Comment s’appelle-t-il ?
-Carl. Carl Naval.', 'non', '2006-02-24 07:18:32');
-INSERT INTO a_pour_mot_cle VALUES (344, 10);
+INSERT INTO blague VALUES (344, 'Le déguisement qui fait peur', 'Pour le carnaval, mon petit frère voulait un déguisement qui fasse vraiment peur.
+Il s’est déguisé en bulletin scolaire.
+C’est papa qui a eu le plus peur.', 'non', '2006-02-24 07:18:32');
 INSERT INTO a_pour_mot_cle VALUES (344, 20);
+INSERT INTO a_pour_mot_cle VALUES (344, 8);
 
 INSERT INTO blague VALUES (345, 'Les plantes bavardes', 'Mon voisin parle à ses tomates tous les matins : il paraît que ça les fait pousser.
 Ça marche, elles sont énormes. Le problème, c’est que mes courgettes, de l’autre côté de la haie, entendent tout. Elles connaissent maintenant tous les potins du quartier.', 'non', '2006-02-24 12:10:52');
@@ -2277,9 +2289,9 @@ INSERT INTO a_pour_mot_cle VALUES (347, 6);
 INSERT INTO a_pour_mot_cle VALUES (347, 15);
 
 INSERT INTO blague VALUES (348, 'Trois kilomètres à pied', '— Quand j’avais ton âge, raconte papi, je faisais trois kilomètres à pied pour aller à l’école.
-— Tu avais de la chance, papi.
+— Tu avais de la chance, papi, soupire Toto.
 — De la chance ?
-— Moi, l’école est juste en face de la maison. Je n’ai même pas le temps d’inventer une excuse en route.', 'non', '2006-03-07 10:08:31');
+— Moi, l’école est juste en face de la maison. J’ai même pas le temps d’inventer une excuse en route.', 'non', '2006-03-07 10:08:31');
 INSERT INTO a_pour_mot_cle VALUES (348, 2);
 INSERT INTO a_pour_mot_cle VALUES (348, 8);
 INSERT INTO a_pour_mot_cle VALUES (348, 7);
@@ -2355,7 +2367,7 @@ INSERT INTO a_pour_mot_cle VALUES (358, 15);
 INSERT INTO a_pour_mot_cle VALUES (358, 16);
 
 INSERT INTO blague VALUES (359, 'Les deux doigts de mamie', 'Depuis qu’elle a une tablette, Mamie essaie d’agrandir les photos du journal en écartant deux doigts.
-Elle trouve que le papier est en panne.', 'non', '2006-03-23 22:04:24');
+Elle trouve que le papier est en panne.', 'non', '2011-02-10 10:17:52');
 INSERT INTO a_pour_mot_cle VALUES (359, 5);
 INSERT INTO a_pour_mot_cle VALUES (359, 8);
 
@@ -2384,7 +2396,7 @@ INSERT INTO a_pour_mot_cle VALUES (362, 1);
 INSERT INTO a_pour_mot_cle VALUES (362, 15);
 
 INSERT INTO blague VALUES (363, 'Le robot trop honnête', 'Un robot essaie de créer un compte sur un site. Tout se passe bien jusqu’à la dernière question : « Cochez cette case si vous n’êtes pas un robot. »
-Voilà trois jours qu’il la regarde sans bouger. Il a été programmé pour ne jamais mentir.', 'non', '2006-03-27 22:33:51');
+Voilà trois jours qu’il la regarde sans bouger. Il a été programmé pour ne jamais mentir.', 'non', '2015-09-23 21:04:33');
 INSERT INTO a_pour_mot_cle VALUES (363, 5);
 INSERT INTO a_pour_mot_cle VALUES (363, 12);
 
@@ -2643,7 +2655,7 @@ INSERT INTO a_pour_mot_cle VALUES (404, 17);
 INSERT INTO a_pour_mot_cle VALUES (404, 21);
 
 INSERT INTO blague VALUES (405, 'Plus rapide que la lumière', '— Papa, qu’est-ce qui va plus vite que la lumière ?
-— Ton frère, quand maman annonce qu’il y a des crêpes.', 'non', '2006-05-29 10:49:41');
+— Une nouvelle dans la cour de récréation.', 'non', '2006-05-29 10:49:41');
 INSERT INTO a_pour_mot_cle VALUES (405, 18);
 INSERT INTO a_pour_mot_cle VALUES (405, 8);
 
@@ -2783,9 +2795,9 @@ INSERT INTO a_pour_mot_cle VALUES (425, 8);
 
 INSERT INTO blague VALUES (426, 'Toto ne sait pas où il était', 'À la rentrée, la maîtresse demande à Toto :
 — Où es-tu parti en vacances cet été ?
-— Je ne sais pas, madame.
+— Je sais pas, madame.
 — Comment ça, tu ne sais pas ?
-— J’ai dormi pendant tout l’aller, pendant tout le retour, et entre les deux, il a plu, alors on n’est jamais sortis de la tente.', 'non', '2006-06-26 10:32:54');
+— J’ai dormi pendant tout l’aller, pendant tout le retour, et entre les deux, il a plu, alors on est jamais sortis de la tente.', 'non', '2006-06-26 10:32:54');
 INSERT INTO a_pour_mot_cle VALUES (426, 13);
 INSERT INTO a_pour_mot_cle VALUES (426, 2);
 INSERT INTO a_pour_mot_cle VALUES (426, 7);
@@ -2857,7 +2869,7 @@ INSERT INTO a_pour_mot_cle VALUES (437, 6);
 INSERT INTO a_pour_mot_cle VALUES (437, 15);
 
 INSERT INTO blague VALUES (438, 'Le zèbre disc-jockey', 'Pourquoi le zèbre n’a-t-il jamais réussi à devenir DJ ?
-Parce que tous ses disques sont rayés. Même ceux qu’il vient d’acheter : il suffit qu’il les regarde.', 'non', '2006-07-11 08:04:26');
+Parce que tous ses disques sont rayés.', 'non', '2006-07-11 08:04:26');
 INSERT INTO a_pour_mot_cle VALUES (438, 1);
 INSERT INTO a_pour_mot_cle VALUES (438, 14);
 INSERT INTO a_pour_mot_cle VALUES (438, 15);
@@ -2947,7 +2959,7 @@ INSERT INTO a_pour_mot_cle VALUES (451, 2);
 INSERT INTO a_pour_mot_cle VALUES (451, 7);
 
 INSERT INTO blague VALUES (452, 'L’assistant vocal attentionné', 'J’ai demandé à mon assistant vocal de veiller sur mon sommeil.
-À trois heures du matin, il m’a réveillé pour vérifier que je dormais bien.', 'non', '2006-07-26 19:16:55');
+À trois heures du matin, il m’a réveillé pour vérifier que je dormais bien.', 'non', '2018-11-05 07:48:16');
 INSERT INTO a_pour_mot_cle VALUES (452, 5);
 INSERT INTO a_pour_mot_cle VALUES (452, 12);
 
@@ -2962,9 +2974,10 @@ Parce qu’il a toujours sa clé de sol sur lui.', 'non', '2006-08-08 14:54:55')
 INSERT INTO a_pour_mot_cle VALUES (454, 6);
 INSERT INTO a_pour_mot_cle VALUES (454, 14);
 
-INSERT INTO blague VALUES (455, 'Le tournesol et le torticolis', 'Le tournesol passe la journée entière à suivre le soleil, de l’est jusqu’à l’ouest.
-Le soir, il a un torticolis. Et le soleil ne s’est même pas retourné une seule fois.', 'non', '2006-08-08 23:30:09');
+INSERT INTO blague VALUES (455, 'Le tournesol et le torticolis', 'Le tournesol passe ses journées à suivre le soleil, de l’est jusqu’à l’ouest. Un soir, il consulte le médecin pour un torticolis.
+Le médecin lui prescrit trois jours de pluie.', 'non', '2006-08-08 23:30:09');
 INSERT INTO a_pour_mot_cle VALUES (455, 22);
+INSERT INTO a_pour_mot_cle VALUES (455, 3);
 INSERT INTO a_pour_mot_cle VALUES (455, 12);
 
 INSERT INTO blague VALUES (456, 'Le gardien de but', 'Le gardien de notre équipe de foot est incroyable : il arrête tout. Les ballons, les pigeons, les querelles entre joueurs… La seule chose qu’il n’arrête jamais, c’est de parler pendant le match.', 'non', '2006-08-09 08:28:31');
@@ -3011,9 +3024,10 @@ INSERT INTO a_pour_mot_cle VALUES (462, 19);
 INSERT INTO a_pour_mot_cle VALUES (462, 15);
 
 INSERT INTO blague VALUES (463, 'La citrouille géante de papi', 'Cet automne, papi a fait pousser une citrouille si énorme qu’il a fallu appeler tous les voisins pour la rouler jusqu’à la maison.
-Elle ne passe pas la porte. Alors cette année, c’est Halloween qui est venu dans le jardin.', 'non', '2006-08-24 07:23:15');
+Mamie en a fait de la soupe. Nous en mangeons depuis le mois d’octobre.
+Hier, papi a annoncé fièrement qu’il avait gardé les graines pour l’année prochaine.', 'non', '2006-08-24 07:23:15');
 INSERT INTO a_pour_mot_cle VALUES (463, 22);
-INSERT INTO a_pour_mot_cle VALUES (463, 20);
+INSERT INTO a_pour_mot_cle VALUES (463, 8);
 INSERT INTO a_pour_mot_cle VALUES (463, 16);
 
 INSERT INTO blague VALUES (464, 'Dormir tout le cours', '— Qui sait ce que veut dire « hiberner » ?
@@ -3068,7 +3082,8 @@ INSERT INTO a_pour_mot_cle VALUES (470, 14);
 INSERT INTO a_pour_mot_cle VALUES (470, 15);
 
 INSERT INTO blague VALUES (471, 'Le carton divers', 'Pour déménager, la famille a rempli trente-deux cartons, tous bien étiquetés : « cuisine », « salle de bains », « chambre des enfants »…
-Un an plus tard, tout est rangé. Sauf le carton marqué « divers », que personne n’ose ouvrir.', 'non', '2006-09-02 17:48:00');
+Un an plus tard, tout est rangé. Sauf le carton marqué « divers », que personne n’ose ouvrir.
+Papa dit que ce n’est pas grave : pour le prochain déménagement, il est déjà prêt.', 'non', '2006-09-02 17:48:00');
 INSERT INTO a_pour_mot_cle VALUES (471, 8);
 
 INSERT INTO blague VALUES (472, 'La photo de famille', 'Pour la photo du mariage de cousine Julie, il a fallu dix minutes pour placer tout le monde, cinq pour faire sourire le petit dernier, et une seule seconde à papi pour fermer les yeux au moment du déclic.', 'non', '2006-09-04 22:03:01');
@@ -3314,10 +3329,12 @@ INSERT INTO a_pour_mot_cle VALUES (512, 3);
 INSERT INTO a_pour_mot_cle VALUES (512, 2);
 INSERT INTO a_pour_mot_cle VALUES (512, 7);
 
-INSERT INTO blague VALUES (513, 'La fille des Iversaire', 'Monsieur et Madame Iversaire ont une fille qui souffle des bougies et reçoit des cadeaux une fois par an. Comment s’appelle-t-elle ?
-Anne. Anne Iversaire.', 'non', '2006-10-25 17:13:48');
-INSERT INTO a_pour_mot_cle VALUES (513, 10);
+INSERT INTO blague VALUES (513, 'Le vœu de mon petit frère', 'Pour ses six ans, mon petit frère a soufflé ses bougies si fort que la moitié de la crème est partie avec.
+— Fais un vœu, lui dit maman.
+— C’est fait : un deuxième gâteau.', 'non', '2006-10-25 17:13:48');
 INSERT INTO a_pour_mot_cle VALUES (513, 20);
+INSERT INTO a_pour_mot_cle VALUES (513, 8);
+INSERT INTO a_pour_mot_cle VALUES (513, 19);
 
 INSERT INTO blague VALUES (514, 'Le cycliste fier', 'Un gendarme arrête un cycliste.
 — Vous savez à quelle vitesse vous rouliez ?
@@ -3580,9 +3597,9 @@ INSERT INTO blague VALUES (556, 'Le problème du dimanche soir', '— Une voitur
 INSERT INTO a_pour_mot_cle VALUES (556, 7);
 INSERT INTO a_pour_mot_cle VALUES (556, 17);
 
-INSERT INTO blague VALUES (557, 'La fille des Meuble', 'Monsieur et Madame Meuble ont une fille qui connaît tous ses voisins, du rez-de-chaussée jusqu’au septième étage. Comment s’appelle-t-elle ?
-Annie. Annie Meuble.', 'non', '2007-01-13 08:01:30');
-INSERT INTO a_pour_mot_cle VALUES (557, 10);
+INSERT INTO blague VALUES (557, 'Le judas de madame Roux', 'Ma voisine de palier regarde par son judas chaque fois que quelqu’un monte l’escalier.
+Hier, j’ai collé un petit mot juste en face de sa porte : « Bonjour, madame Roux ! »
+Ce matin, il y en avait un sur la mienne : « Bonjour. Vous rentrez bien tard, le jeudi. »', 'non', '2007-01-13 08:01:30');
 INSERT INTO a_pour_mot_cle VALUES (557, 16);
 
 INSERT INTO blague VALUES (558, 'Le candidat responsable', '— Pour ce poste, nous cherchons quelqu’un de responsable.
@@ -3661,9 +3678,10 @@ INSERT INTO blague VALUES (570, 'La fille qui disparaît au soleil', 'Monsieur e
 INSERT INTO a_pour_mot_cle VALUES (570, 10);
 INSERT INTO a_pour_mot_cle VALUES (570, 18);
 
-INSERT INTO blague VALUES (571, 'Une tenue correcte exigée', 'Le chef a demandé à toute l’équipe de porter une tenue correcte pendant les réunions en visio. Le lendemain, Gaspard apparaît à l’écran en chemise blanche et cravate.
-Tout va bien jusqu’au moment où il se lève pour chercher un stylo, et où tout le monde découvre son pantalon de pyjama à dinosaures.
-— Quoi ? Vous avez dit une tenue correcte, pas une tenue complète.', 'non', '2007-02-05 09:24:23');
+INSERT INTO blague VALUES (571, 'Une tenue correcte, pas complète', 'Pour son entretien d’embauche par webcam, Gaspard a mis sa plus belle chemise blanche et une cravate.
+Tout se passe bien jusqu’au moment où il se lève pour aller chercher son CV, et où la recruteuse découvre son pantalon de pyjama à dinosaures.
+— On vous avait demandé une tenue correcte, monsieur.
+— Correcte, oui. Vous n’aviez pas dit complète.', 'non', '2007-02-05 09:24:23');
 INSERT INTO a_pour_mot_cle VALUES (571, 4);
 INSERT INTO a_pour_mot_cle VALUES (571, 5);
 
@@ -3723,7 +3741,9 @@ Le gendarme, tout rouge :
 INSERT INTO a_pour_mot_cle VALUES (579, 21);
 INSERT INTO a_pour_mot_cle VALUES (579, 17);
 
-INSERT INTO blague VALUES (580, 'Le moustique végétarien', 'Dans notre jardin vit un moustique végétarien. Il ne pique que les tomates. Le soir, il vient quand même bourdonner à nos oreilles, mais seulement pour nous souhaiter bonne nuit.', 'non', '2007-02-15 10:00:17');
+INSERT INTO blague VALUES (580, 'Le moustique applaudi', 'Un petit moustique rentre de sa première sortie, tout content.
+— Maman, c’était formidable ! Partout où je passais, les gens applaudissaient !
+— Mon pauvre chéri… La prochaine fois, vole un peu plus haut.', 'non', '2007-02-15 10:00:17');
 INSERT INTO a_pour_mot_cle VALUES (580, 12);
 INSERT INTO a_pour_mot_cle VALUES (580, 1);
 
@@ -3743,7 +3763,7 @@ INSERT INTO a_pour_mot_cle VALUES (582, 14);
 INSERT INTO a_pour_mot_cle VALUES (582, 16);
 
 INSERT INTO blague VALUES (583, 'La maman microbe', 'Une maman microbe fait ses recommandations à son petit avant qu’il parte jouer :
-— Ne t’approche pas du lavabo. Et si tu entends quelqu’un chanter « Joyeux anniversaire » en se lavant les mains, cours !', 'non', '2007-02-15 15:24:24');
+— Ne t’approche pas du lavabo. Et si tu vois arriver une savonnette, cours !', 'non', '2007-02-15 15:24:24');
 INSERT INTO a_pour_mot_cle VALUES (583, 18);
 INSERT INTO a_pour_mot_cle VALUES (583, 3);
 INSERT INTO a_pour_mot_cle VALUES (583, 12);
@@ -3771,8 +3791,10 @@ INSERT INTO a_pour_mot_cle VALUES (587, 19);
 INSERT INTO a_pour_mot_cle VALUES (587, 6);
 INSERT INTO a_pour_mot_cle VALUES (587, 15);
 
-INSERT INTO blague VALUES (588, 'L’ombre paresseuse', 'Mon ombre est très paresseuse. Le matin, elle s’étire tant qu’elle peut. Le soir, elle s’allonge de tout son long sur la rue. Et à midi pile, elle se cache sous mes pieds pour faire la sieste.', 'non', '2007-02-20 10:13:33');
+INSERT INTO blague VALUES (588, 'L’ombre qui suit', '— Maman, pourquoi mon ombre me suit partout ?
+— Parce qu’elle n’a pas le droit de traverser la rue toute seule.', 'non', '2007-02-20 10:13:33');
 INSERT INTO a_pour_mot_cle VALUES (588, 12);
+INSERT INTO a_pour_mot_cle VALUES (588, 8);
 
 INSERT INTO blague VALUES (589, 'Deux visiteurs de l’hiver', 'Quelle est la différence entre le Père Noël et un gendarme ?
 Le Père Noël glisse des cadeaux dans les chaussures. Le gendarme glisse des papillons sous les essuie-glaces.', 'non', '2007-02-24 12:25:01');
@@ -3824,10 +3846,10 @@ J’ai longtemps admiré son courage. Puis un matin, je me suis levé à six heu
 INSERT INTO a_pour_mot_cle VALUES (596, 16);
 INSERT INTO a_pour_mot_cle VALUES (596, 22);
 
-INSERT INTO blague VALUES (597, 'La fille aux économies', 'Monsieur et Madame Ionnaire ont une fille qui met chaque centime de côté depuis l’âge de six ans et qui ne compte même plus ses économies. Comment s’appelle-t-elle ?
-Camille. Camille Ionnaire.', 'non', '2007-03-04 11:03:02');
-INSERT INTO a_pour_mot_cle VALUES (597, 10);
+INSERT INTO blague VALUES (597, 'La moitié de l’entreprise', '— Combien de personnes travaillent dans votre entreprise ?
+— À peu près la moitié.', 'non', '2007-03-04 11:03:02');
 INSERT INTO a_pour_mot_cle VALUES (597, 4);
+INSERT INTO a_pour_mot_cle VALUES (597, 15);
 
 INSERT INTO blague VALUES (598, 'Comment papa a rencontré maman', '— Papa, comment tu as rencontré maman ?
 — Oh, c’est une très longue histoire.
@@ -3850,11 +3872,13 @@ INSERT INTO blague VALUES (600, 'L’orange très foncé', '— Monsieur, vous v
 INSERT INTO a_pour_mot_cle VALUES (600, 21);
 INSERT INTO a_pour_mot_cle VALUES (600, 17);
 
-INSERT INTO blague VALUES (601, 'Deux trains et Toto', '— Toto, un train part de Paris à huit heures et roule à deux cents kilomètres à l’heure. Un autre part de Marseille à neuf heures et roule à cent cinquante kilomètres à l’heure. À quelle heure vont-ils se croiser ?
-— Je ne sais pas, monsieur. Mais je sais qu’ils auront du retard tous les deux.', 'non', '2007-03-11 19:14:10');
-INSERT INTO a_pour_mot_cle VALUES (601, 18);
-INSERT INTO a_pour_mot_cle VALUES (601, 17);
+INSERT INTO blague VALUES (601, 'Les cinq euros de Toto', '— Toto, tu as cinq euros et tu en demandes cinq autres à ton père. Combien en as-tu ?
+— Cinq euros, monsieur.
+— Tu ne sais pas faire une addition !
+— Et vous, vous connaissez pas mon père.', 'non', '2007-03-11 19:14:10');
 INSERT INTO a_pour_mot_cle VALUES (601, 2);
+INSERT INTO a_pour_mot_cle VALUES (601, 7);
+INSERT INTO a_pour_mot_cle VALUES (601, 8);
 
 INSERT INTO blague VALUES (602, 'La guerre du wifi', 'Pendant des mois, je me suis servi du wifi de mon voisin sans rien lui dire. Hier, il a changé le nom de son réseau. Il s’appelle maintenant : « Je sais que c’est toi, au troisième ».
 Alors j’ai renommé le mien : « Et moi, je sais que c’est toi qui chantes faux sous la douche ».', 'non', '2007-03-13 07:06:38');
@@ -3969,7 +3993,9 @@ INSERT INTO a_pour_mot_cle VALUES (620, 2);
 INSERT INTO a_pour_mot_cle VALUES (620, 7);
 INSERT INTO a_pour_mot_cle VALUES (620, 15);
 
-INSERT INTO blague VALUES (621, 'L’ascenseur qui a le vertige', 'Dans notre immeuble, l’ascenseur a le vertige. Il monte sans problème jusqu’au deuxième étage, puis il s’arrête net. Les locataires du cinquième ont fini par lui offrir un petit coussin et des encouragements.', 'non', '2007-04-05 16:17:25');
+INSERT INTO blague VALUES (621, 'L’ascenseur de l’immeuble', 'Dans notre immeuble, l’ascenseur est si lent que les gens du cinquième emportent un livre.
+Ceux du huitième emportent un pique-nique.', 'non', '2007-04-05 16:17:25');
+INSERT INTO a_pour_mot_cle VALUES (621, 16);
 INSERT INTO a_pour_mot_cle VALUES (621, 12);
 
 INSERT INTO blague VALUES (622, 'Les œufs en neige de Toto', '— Toto, tu peux battre les œufs en neige ?
@@ -4004,20 +4030,21 @@ INSERT INTO a_pour_mot_cle VALUES (626, 2);
 INSERT INTO a_pour_mot_cle VALUES (626, 7);
 
 INSERT INTO blague VALUES (627, 'La définition de la patience', '— Papa, c’est quoi, la patience ?
-— C’est ce que j’essaie d’avoir depuis que tu as appris à dire « pourquoi ».
-— Pourquoi ?
-— Voilà. Exactement ça.', 'non', '2007-04-13 22:23:21');
+— C’est attendre sans râler.
+— Et quand on attend en râlant ?
+— Ça s’appelle un dimanche soir dans les bouchons.', 'non', '2007-04-13 22:23:21');
 INSERT INTO a_pour_mot_cle VALUES (627, 8);
-INSERT INTO a_pour_mot_cle VALUES (627, 15);
+INSERT INTO a_pour_mot_cle VALUES (627, 17);
 
-INSERT INTO blague VALUES (628, 'Le brouillard timide', 'Chaque matin, le brouillard s’installe dans toute la vallée, sûr de lui, comme s’il était chez lui.
-Mais il est d’une timidité maladive : il suffit qu’un seul rayon de soleil le regarde un peu trop longtemps pour qu’il se dissipe aussitôt.', 'non', '2007-04-16 08:31:06');
+INSERT INTO blague VALUES (628, 'Le brouillard à cache-cache', 'Pourquoi le brouillard ne gagne-t-il jamais à cache-cache ?
+Parce qu’il se lève toujours avant la fin de la partie.', 'non', '2007-04-16 08:31:06');
 INSERT INTO a_pour_mot_cle VALUES (628, 22);
-INSERT INTO a_pour_mot_cle VALUES (628, 12);
+INSERT INTO a_pour_mot_cle VALUES (628, 6);
+INSERT INTO a_pour_mot_cle VALUES (628, 15);
 
 INSERT INTO blague VALUES (629, 'Le poisson tout pâle', '— Maman, mon poisson rouge est devenu tout pâle.
-— Il est peut-être malade ?
-— Je ne crois pas. Le chat vient de passer devant l’aquarium en se léchant les babines.', 'non', '2007-04-18 11:10:40');
+— Il est peut-être malade, Toto ?
+— Je crois pas. Le chat vient de passer devant l’aquarium en se léchant les babines.', 'non', '2007-04-18 11:10:40');
 INSERT INTO a_pour_mot_cle VALUES (629, 2);
 INSERT INTO a_pour_mot_cle VALUES (629, 1);
 INSERT INTO a_pour_mot_cle VALUES (629, 8);
@@ -4051,9 +4078,9 @@ INSERT INTO a_pour_mot_cle VALUES (633, 2);
 INSERT INTO a_pour_mot_cle VALUES (633, 7);
 INSERT INTO a_pour_mot_cle VALUES (633, 1);
 
-INSERT INTO blague VALUES (634, 'Le plus beau discours de papi', 'Pendant la réunion de famille en visio, Papi a parlé vingt minutes sans s’apercevoir que son micro était coupé.
-Quand il s’est tu, toute la famille a applaudi. C’était son discours le plus apprécié.', 'non', '2007-04-26 20:18:46');
-INSERT INTO a_pour_mot_cle VALUES (634, 5);
+INSERT INTO blague VALUES (634, 'Le plus beau discours de papi', 'Au mariage de ma cousine, papi a fait un discours de vingt minutes sans s’apercevoir que son micro était éteint.
+Quand il s’est tu, toute la salle a applaudi. C’était son discours le plus apprécié.', 'non', '2007-04-26 20:18:46');
+INSERT INTO a_pour_mot_cle VALUES (634, 20);
 INSERT INTO a_pour_mot_cle VALUES (634, 8);
 
 INSERT INTO blague VALUES (635, 'Les arbres et les examens', 'Pourquoi les arbres ont-ils si peur des examens du mois de juin ?
@@ -4103,12 +4130,12 @@ INSERT INTO blague VALUES (642, 'L’homme ascenseur', '— Docteur, je me prend
 INSERT INTO a_pour_mot_cle VALUES (642, 3);
 INSERT INTO a_pour_mot_cle VALUES (642, 12);
 
-INSERT INTO blague VALUES (643, 'Les tomates qui rougissent', 'Mon voisin parle à ses tomates tous les matins pour qu’elles poussent mieux. Elles sont superbes.
-Les miennes, à qui je ne disais jamais rien, restaient toutes petites et toutes vertes. Alors hier, je me suis penché sur elles et je leur ai fait des compliments.
-Ce matin, elles avaient toutes rougi.', 'non', '2007-05-05 07:29:53');
+INSERT INTO blague VALUES (643, 'Le secret du potager', 'Mon voisin a le plus beau potager de la rue. Je lui ai demandé son secret.
+— J’arrose le soir, je désherbe le matin, et je ne laisse jamais une limace approcher.
+— Et comment faites-vous, pour les limaces ?
+— Je leur indique votre jardin.', 'non', '2007-05-05 07:29:53');
 INSERT INTO a_pour_mot_cle VALUES (643, 22);
 INSERT INTO a_pour_mot_cle VALUES (643, 16);
-INSERT INTO a_pour_mot_cle VALUES (643, 19);
 
 INSERT INTO blague VALUES (644, 'La tortue flashée', 'Le radar de la route nationale a flashé une tortue à cent dix kilomètres à l’heure.
 Les gendarmes ont mené l’enquête pendant trois semaines. Leur conclusion : elle était tranquillement installée sur la galerie d’une voiture de vacanciers, entre deux valises.
@@ -4124,7 +4151,7 @@ INSERT INTO a_pour_mot_cle VALUES (645, 22);
 
 INSERT INTO blague VALUES (646, 'Un peu plus de plâtre', '— Docteur, est-ce que mon bras sera guéri pour lundi ?
 — Oui, Toto, tu pourras écrire sans problème.
-— Ah… Et vous ne pourriez pas rajouter un peu de plâtre ? Lundi, j’ai un contrôle de conjugaison.', 'non', '2007-05-09 13:40:56');
+— Ah… Et vous pourriez pas rajouter un peu de plâtre ? Lundi, j’ai un contrôle de conjugaison.', 'non', '2007-05-09 13:40:56');
 INSERT INTO a_pour_mot_cle VALUES (646, 3);
 INSERT INTO a_pour_mot_cle VALUES (646, 2);
 INSERT INTO a_pour_mot_cle VALUES (646, 7);
@@ -4470,9 +4497,9 @@ INSERT INTO blague VALUES (702, 'Un élève très discret', 'Sur le bulletin de 
 INSERT INTO a_pour_mot_cle VALUES (702, 7);
 INSERT INTO a_pour_mot_cle VALUES (702, 8);
 
-INSERT INTO blague VALUES (703, 'Le groupe de la famille', 'Dans le groupe de discussion de la famille, il y a douze personnes et deux mille messages.
-Mille neuf cents viennent de tata Josiane : des couchers de soleil, des chatons et des « Bonne journée à tous » avec des fleurs qui clignotent.
-Les cent autres, ce sont des « Merci tata ».', 'non', '2007-07-26 20:31:00');
+INSERT INTO blague VALUES (703, 'Les diaporamas de tata Josiane', 'Tata Josiane a découvert le courrier électronique. Depuis, elle transfère à toute la famille chaque diaporama qu’elle reçoit : des couchers de soleil, des chatons et des « Bonne journée à tous » avec des fleurs qui clignotent.
+Dans ma boîte, il y a deux mille messages. Mille neuf cents viennent de tata Josiane.
+Les cent autres, ce sont les « Merci tata » du reste de la famille, envoyés à tout le monde.', 'non', '2007-07-26 20:31:00');
 INSERT INTO a_pour_mot_cle VALUES (703, 8);
 INSERT INTO a_pour_mot_cle VALUES (703, 5);
 
@@ -4580,12 +4607,12 @@ INSERT INTO a_pour_mot_cle VALUES (720, 6);
 INSERT INTO a_pour_mot_cle VALUES (720, 15);
 
 INSERT INTO blague VALUES (721, 'Le mode avion de mamie', 'Ma grand-mère a mis son téléphone en « mode avion ».
-Depuis, chaque fois qu’elle le range dans son sac, elle lui murmure : « Mesdames et messieurs, nous allons traverser une zone de turbulences. »', 'non', '2007-08-21 07:51:41');
+Depuis, chaque fois qu’elle le range dans son sac, elle lui murmure : « Mesdames et messieurs, nous allons traverser une zone de turbulences. »', 'non', '2011-06-29 16:35:27');
 INSERT INTO a_pour_mot_cle VALUES (721, 5);
 INSERT INTO a_pour_mot_cle VALUES (721, 8);
 INSERT INTO a_pour_mot_cle VALUES (721, 17);
 
-INSERT INTO blague VALUES (722, 'Allergie au lundi', '— Docteur, j’ai mal au ventre tous les lundis matin.
+INSERT INTO blague VALUES (722, 'Allergie au lundi', '— Docteur, dit Toto, j’ai mal au ventre tous les lundis matin.
 — Et le samedi ?
 — Jamais.
 — Et le mercredi ?
@@ -4608,8 +4635,10 @@ Cette année, le petit Noé l’a regardé longuement, puis il lui a dit tout ba
 INSERT INTO a_pour_mot_cle VALUES (724, 8);
 INSERT INTO a_pour_mot_cle VALUES (724, 20);
 
-INSERT INTO blague VALUES (725, 'L’insecticide de papi', 'Papi a entendu dire que son ordinateur était plein de bugs. Il l’a aspergé d’insecticide de haut en bas.
-Depuis, l’ordinateur ne s’allume plus, mais Papi est très fier : il n’y a plus un seul bug.', 'non', '2007-08-26 08:26:59');
+INSERT INTO blague VALUES (725, 'La souris endormie', 'Papi m’appelle, affolé :
+— Ton ordinateur est en panne : l’écran est tout noir !
+— Tu as bougé la souris ?
+— Sûrement pas ! Elle dort, je ne voulais pas la réveiller.', 'non', '2007-08-26 08:26:59');
 INSERT INTO a_pour_mot_cle VALUES (725, 5);
 INSERT INTO a_pour_mot_cle VALUES (725, 8);
 
@@ -4690,7 +4719,9 @@ Parce que lui, au moins, il marche toujours.', 'non', '2007-09-20 08:16:45');
 INSERT INTO a_pour_mot_cle VALUES (737, 6);
 INSERT INTO a_pour_mot_cle VALUES (737, 15);
 
-INSERT INTO blague VALUES (738, 'La vache vexée', 'Depuis dix ans, une vache regarde passer le train de 8 h 12 au bord de son pré. Ce matin, elle a enfin confié à sa voisine : « Tous les jours, il passe devant moi, et il ne s’arrête jamais pour dire bonjour. Je commence à croire qu’il ne m’aime pas. »', 'non', '2007-09-23 11:17:09');
+INSERT INTO blague VALUES (738, 'La vache vexée', 'Depuis dix ans, une vache regarde passer le train de 8 h 12 au bord de son pré. Pas une seule fois il ne s’est arrêté pour lui dire bonjour.
+Ce matin, il est tombé en panne, pile devant elle.
+Elle a tourné la tête et regardé ailleurs pendant deux heures. Chacun son tour.', 'non', '2007-09-23 11:17:09');
 INSERT INTO a_pour_mot_cle VALUES (738, 12);
 INSERT INTO a_pour_mot_cle VALUES (738, 1);
 INSERT INTO a_pour_mot_cle VALUES (738, 17);
@@ -4709,7 +4740,7 @@ INSERT INTO a_pour_mot_cle VALUES (740, 21);
 INSERT INTO a_pour_mot_cle VALUES (740, 17);
 
 INSERT INTO blague VALUES (741, 'La voiture électrique épuisée', 'Que dit la voiture électrique quand elle rentre d’une longue journée ?
-« Laissez-moi tranquille, j’ai besoin de recharger mes batteries. »', 'non', '2007-09-25 11:03:36');
+« Laissez-moi tranquille, j’ai besoin de recharger mes batteries. »', 'non', '2012-10-08 09:12:44');
 INSERT INTO a_pour_mot_cle VALUES (741, 17);
 INSERT INTO a_pour_mot_cle VALUES (741, 15);
 INSERT INTO a_pour_mot_cle VALUES (741, 6);
@@ -4822,7 +4853,7 @@ INSERT INTO a_pour_mot_cle VALUES (758, 8);
 
 INSERT INTO blague VALUES (759, 'Le soleil du dernier jour', 'En camping, il a plu toute la semaine sans s’arrêter. Nous avons joué aux cartes, aux dames, aux petits chevaux, et encore aux cartes.
 Le dernier jour, pendant que nous repliions la tente trempée, le soleil est enfin sorti.
-Juste pour nous dire au revoir.', 'non', '2007-10-20 18:27:19');
+Papa a aussitôt pris une semaine de plus. Il a plu sept jours.', 'non', '2007-10-20 18:27:19');
 INSERT INTO a_pour_mot_cle VALUES (759, 22);
 INSERT INTO a_pour_mot_cle VALUES (759, 13);
 INSERT INTO a_pour_mot_cle VALUES (759, 8);
@@ -4983,10 +5014,11 @@ INSERT INTO a_pour_mot_cle VALUES (784, 2);
 INSERT INTO a_pour_mot_cle VALUES (784, 7);
 INSERT INTO a_pour_mot_cle VALUES (784, 1);
 
-INSERT INTO blague VALUES (785, 'La souris rapportée', 'Mon chat a guetté la souris de mon ordinateur pendant trois jours. Ce matin, il a enfin réussi à l’attraper, et il me l’a rapportée fièrement sur mon oreiller.
-Avec le câble. Et l’ordinateur au bout.', 'non', '2007-11-19 19:20:01');
+INSERT INTO blague VALUES (785, 'Le chat et l’imprimante', 'Chaque fois que l’imprimante se met en marche, notre chat accourt et s’assoit devant la fente. Il attrape la feuille au vol et l’emporte sous le canapé.
+Papa dit qu’au moins, maintenant, il sait où sont passées ses factures.', 'non', '2007-11-19 19:20:01');
 INSERT INTO a_pour_mot_cle VALUES (785, 5);
 INSERT INTO a_pour_mot_cle VALUES (785, 1);
+INSERT INTO a_pour_mot_cle VALUES (785, 8);
 
 INSERT INTO blague VALUES (786, 'La carte postale en retard', 'Nous avons envoyé une carte postale à mamie le premier jour des vacances.
 Elle l’a reçue trois jours après notre retour.
@@ -5065,9 +5097,13 @@ INSERT INTO a_pour_mot_cle VALUES (798, 2);
 INSERT INTO a_pour_mot_cle VALUES (798, 14);
 INSERT INTO a_pour_mot_cle VALUES (798, 15);
 
-INSERT INTO blague VALUES (799, 'Les nuages et leurs horaires', 'Les nuages ont des horaires de bureau. Du lundi au vendredi, ils se retiennent sagement. Le samedi à midi pile, juste au moment où tout le monde déplie la nappe du pique-nique, ils ouvrent enfin les vannes.', 'non', '2007-12-05 14:37:47');
+INSERT INTO blague VALUES (799, 'Où vont les nuages', '— Papa, où vont les nuages quand il fait beau ?
+— En vacances.
+— Et quand est-ce qu’ils reviennent ?
+— Le jour de la rentrée, comme tout le monde.', 'non', '2007-12-05 14:37:47');
 INSERT INTO a_pour_mot_cle VALUES (799, 22);
 INSERT INTO a_pour_mot_cle VALUES (799, 13);
+INSERT INTO a_pour_mot_cle VALUES (799, 8);
 
 INSERT INTO blague VALUES (800, 'Comme si le chef était là', 'Avant de partir en vacances, le directeur réunit son équipe.
 — Pendant mon absence, faites exactement comme si j’étais là.
@@ -5146,10 +5182,12 @@ INSERT INTO a_pour_mot_cle VALUES (812, 8);
 INSERT INTO a_pour_mot_cle VALUES (812, 19);
 INSERT INTO a_pour_mot_cle VALUES (812, 13);
 
-INSERT INTO blague VALUES (813, 'Le fils qui perd au premier tour', 'Monsieur et Madame Minée ont un fils qui s’inscrit à tous les jeux télévisés et qui rentre chez lui dès le premier tour. Comment s’appelle-t-il ?
-Élie. Élie Minée.', 'non', '2007-12-30 17:40:07');
-INSERT INTO a_pour_mot_cle VALUES (813, 10);
+INSERT INTO blague VALUES (813, 'Le partenaire de tennis', '— Pourquoi tu ne joues plus au tennis avec ton frère ?
+— Tu jouerais, toi, avec quelqu’un qui triche sur les balles, qui ment sur le score et qui jette sa raquette quand il perd ?
+— Sûrement pas !
+— Eh bien, lui non plus.', 'non', '2007-12-30 17:40:07');
 INSERT INTO a_pour_mot_cle VALUES (813, 9);
+INSERT INTO a_pour_mot_cle VALUES (813, 8);
 
 INSERT INTO blague VALUES (814, 'Le champignon au permis', 'Un champignon passe son permis de conduire. Le feu passe au vert, mais la voiture avance au ralenti. L’examinateur s’impatiente :
 — Allez, appuyez sur le champignon !
@@ -5176,7 +5214,7 @@ INSERT INTO a_pour_mot_cle VALUES (817, 8);
 INSERT INTO a_pour_mot_cle VALUES (817, 19);
 
 INSERT INTO blague VALUES (818, 'Les combles du bureau', 'Quel est le comble pour un pompier ? Se faire allumer par son chef.
-Et pour un photographe ? N’avoir jamais de déclic.
+Et pour un comptable ? Ne compter pour personne.
 Et pour un astronome ? Ne pas avoir de bonne étoile.', 'non', '2008-01-02 13:25:07');
 INSERT INTO a_pour_mot_cle VALUES (818, 4);
 INSERT INTO a_pour_mot_cle VALUES (818, 6);
@@ -5367,10 +5405,11 @@ Et son pneu arrière, tout plat, répond :
 INSERT INTO a_pour_mot_cle VALUES (849, 15);
 INSERT INTO a_pour_mot_cle VALUES (849, 9);
 
-INSERT INTO blague VALUES (850, 'Le vendeur de potions', 'Monsieur et Madame Atan ont un fils qui vend sur les marchés une potion censée faire repousser les cheveux, guérir le hoquet et rendre les chats polis. Comment s’appelle-t-il ?
-Charles. Charles Atan.', 'non', '2008-02-07 11:49:43');
-INSERT INTO a_pour_mot_cle VALUES (850, 10);
+INSERT INTO blague VALUES (850, 'Le marchand de parapluies', '— Mon grand-père a vendu des parapluies pendant quarante ans.
+— Il a dû en vendre des milliers !
+— Pas un seul. Il s’était installé dans le désert : c’était le seul endroit sans concurrent.', 'non', '2008-02-07 11:49:43');
 INSERT INTO a_pour_mot_cle VALUES (850, 4);
+INSERT INTO a_pour_mot_cle VALUES (850, 12);
 
 INSERT INTO blague VALUES (851, 'La boîte à outils', '— Chérie, tu sais où est la boîte à outils ?
 — Dans le placard de l’entrée, juste à côté du numéro du plombier.', 'non', '2008-02-07 20:54:20');
@@ -5465,7 +5504,8 @@ INSERT INTO blague VALUES (865, 'L’autruche et le contrôle', 'Quand la maîtr
 INSERT INTO a_pour_mot_cle VALUES (865, 1);
 INSERT INTO a_pour_mot_cle VALUES (865, 7);
 
-INSERT INTO blague VALUES (866, 'La sauvegarde de mamie', 'Mamie a enfin compris qu’il fallait faire des sauvegardes. Elle a copié toutes ses photos sur une clé USB et l’a rangée dans le coffre avec ses bijoux. Et pour ne pas oublier le code du coffre, elle l’a écrit sur un petit papier scotché juste au-dessus.', 'non', '2008-03-05 18:34:08');
+INSERT INTO blague VALUES (866, 'Mamie et la webcam', 'Pour sa première conversation par webcam avec son petit-fils, mamie a mis son collier de perles et du rouge à lèvres.
+Pendant une heure, il n’a vu que son oreille : elle tenait l’ordinateur portable contre sa joue, comme un téléphone.', 'non', '2008-03-05 18:34:08');
 INSERT INTO a_pour_mot_cle VALUES (866, 5);
 INSERT INTO a_pour_mot_cle VALUES (866, 8);
 
@@ -5515,9 +5555,10 @@ INSERT INTO blague VALUES (874, 'Un immeuble très discret', '— Bienvenue dans
 — Tenez, par exemple, le monsieur du quatrième : personne ne sait rien de lui. Il s’appelle Gérard, il a soixante-deux ans, il est fâché avec sa sœur, il mange des lentilles tous les mardis et il ronfle en si bémol. À part ça, rien.', 'non', '2008-03-16 19:25:40');
 INSERT INTO a_pour_mot_cle VALUES (874, 16);
 
-INSERT INTO blague VALUES (875, 'La journaliste de la une', 'Monsieur et Madame Orial ont une fille journaliste qui écrit chaque matin l’article où le journal donne son avis sur tout. Comment s’appelle-t-elle ?
-Édith. Édith Orial.', 'non', '2008-03-17 14:05:36');
-INSERT INTO a_pour_mot_cle VALUES (875, 10);
+INSERT INTO blague VALUES (875, 'Le défaut du candidat', '— Quel est votre plus grand défaut ?
+— Je suis trop franc.
+— Je ne crois pas que ce soit un défaut.
+— Ce que vous croyez m’est complètement égal.', 'non', '2008-03-17 14:05:36');
 INSERT INTO a_pour_mot_cle VALUES (875, 4);
 
 INSERT INTO blague VALUES (876, 'Le dernier morceau de gâteau', 'Sur la table, il reste un seul morceau de gâteau. Quatre enfants le regardent.
@@ -5613,14 +5654,10 @@ INSERT INTO blague VALUES (890, 'Le meilleur conseil', 'La veille du brevet, Jad
 — Non, avant !', 'non', '2008-04-08 14:10:27');
 INSERT INTO a_pour_mot_cle VALUES (890, 7);
 
-INSERT INTO blague VALUES (891, 'Encore plus loin', '— Papa, on est encore loin ?
-— Oui.
-— Et là ?
-— Toujours.
-— Et maintenant ?
-— Encore plus loin qu’avant. J’ai raté la sortie.', 'non', '2008-04-10 21:23:29');
-INSERT INTO a_pour_mot_cle VALUES (891, 8);
+INSERT INTO blague VALUES (891, 'Le péage', 'Au péage, papa cherche sa monnaie pendant cinq minutes, sous les coups de klaxon.
+Quand il trouve enfin ses pièces, la barrière est déjà levée : la dame de la voiture de derrière a payé pour nous, pour avoir la paix.', 'non', '2008-04-10 21:23:29');
 INSERT INTO a_pour_mot_cle VALUES (891, 17);
+INSERT INTO a_pour_mot_cle VALUES (891, 8);
 INSERT INTO a_pour_mot_cle VALUES (891, 13);
 
 INSERT INTO blague VALUES (892, 'La musique du voisin', 'Notre voisin a frappé à la porte à dix heures du soir.
@@ -5630,9 +5667,10 @@ C’était mon grand frère qui chantait sous la douche.', 'non', '2008-04-12 10
 INSERT INTO a_pour_mot_cle VALUES (892, 16);
 INSERT INTO a_pour_mot_cle VALUES (892, 14);
 
-INSERT INTO blague VALUES (893, 'Le parapluie peureux', 'J’ai un parapluie très peureux. Par beau temps, il se laisse ouvrir sans faire d’histoires. Mais dès que la pluie commence, il se referme d’un coup et refuse de quitter l’entrée.', 'non', '2008-04-20 07:32:59');
-INSERT INTO a_pour_mot_cle VALUES (893, 12);
+INSERT INTO blague VALUES (893, 'Les deux parapluies', '— Pourquoi tu sors avec deux parapluies ?
+— Un pour la pluie, et un pour le jour où j’oublierai le premier dans le bus.', 'non', '2008-04-20 07:32:59');
 INSERT INTO a_pour_mot_cle VALUES (893, 22);
+INSERT INTO a_pour_mot_cle VALUES (893, 12);
 
 INSERT INTO blague VALUES (894, 'Le café serré', '— Et pour monsieur, ce sera ?
 — Un café bien serré, s’il vous plaît.
@@ -5787,7 +5825,7 @@ INSERT INTO blague VALUES (917, 'Le genou de mamie', 'Samedi soir, la météo an
 Mamie frotte son genou :
 — Demain, il pleuvra.
 Dimanche, il pleut des cordes toute la journée.
-Depuis, avant chaque pique-nique, papa ne regarde plus son téléphone : il appelle mamie et demande des nouvelles de son genou.', 'non', '2008-06-05 11:19:20');
+Depuis, avant chaque pique-nique, papa n’écoute plus la météo : il appelle mamie et demande des nouvelles de son genou.', 'non', '2008-06-05 11:19:20');
 INSERT INTO a_pour_mot_cle VALUES (917, 8);
 INSERT INTO a_pour_mot_cle VALUES (917, 22);
 
@@ -5877,9 +5915,9 @@ INSERT INTO a_pour_mot_cle VALUES (930, 2);
 INSERT INTO a_pour_mot_cle VALUES (930, 8);
 
 INSERT INTO blague VALUES (931, 'Le cadeau du gardien de musée', 'Après trente ans passés à surveiller le même tableau, le gardien du musée part à la retraite.
-Ses collègues lui ont offert un joli cadeau : une reproduction du tableau pour son salon, afin qu’il ne soit pas trop dépaysé.', 'non', '2008-06-17 15:06:17');
+Ses collègues lui offrent une reproduction du tableau pour son salon.
+Le premier soir, il l’a surveillée jusqu’à dix-huit heures, puis il a éteint la lumière et fermé le salon à clé.', 'non', '2008-06-17 15:06:17');
 INSERT INTO a_pour_mot_cle VALUES (931, 4);
-INSERT INTO a_pour_mot_cle VALUES (931, 14);
 
 INSERT INTO blague VALUES (932, 'Le troupeau du col', 'Sur une petite route de montagne, un gendarme arrête les voitures pour laisser passer un troupeau de deux cents vaches.
 Au bout de vingt minutes, une automobiliste passe la tête par la portière :
@@ -5968,10 +6006,10 @@ Sauf à cinq heures du matin, où il a toujours quelque chose d’extrêmement u
 INSERT INTO a_pour_mot_cle VALUES (944, 1);
 INSERT INTO a_pour_mot_cle VALUES (944, 8);
 
-INSERT INTO blague VALUES (945, 'Le fils aux nombreux côtés', 'Monsieur et Madame Ygone ont un fils qui a toujours plusieurs côtés à montrer : un côté sportif, un côté rêveur, un côté gourmand… Comment s’appelle-t-il ?
-Paul. Paul Ygone.', 'non', '2008-07-10 23:36:56');
-INSERT INTO a_pour_mot_cle VALUES (945, 10);
+INSERT INTO blague VALUES (945, 'Les côtés du cercle', '— Qui peut me dire combien de côtés a un cercle ?
+— Deux, monsieur : l’intérieur et l’extérieur.', 'non', '2008-07-10 23:36:56');
 INSERT INTO a_pour_mot_cle VALUES (945, 18);
+INSERT INTO a_pour_mot_cle VALUES (945, 7);
 
 INSERT INTO blague VALUES (946, 'Le berger insomniaque', 'Un berger n’arrive pas à dormir. Il ferme les yeux et se met à compter les moutons : un, deux, trois… Arrivé à trois cent quarante-sept, il se redresse d’un bond, enfile ses bottes et part dans la nuit avec sa lampe de poche.
 Il lui en manque un.', 'non', '2008-07-11 21:06:01');
@@ -6020,8 +6058,8 @@ Hugo lève la main :
 — C’est ce qui arrive quand les bulletins sont envoyés aux parents, monsieur.', 'non', '2008-07-17 23:47:22');
 INSERT INTO a_pour_mot_cle VALUES (953, 7);
 
-INSERT INTO blague VALUES (954, 'L’arbre à chat et le carton', 'Pour son anniversaire, nous avons offert au chat un arbre à chat de deux mètres, avec trois plateformes, un hamac et une petite maison en moquette.
-Il dort dans le carton.', 'non', '2008-07-18 18:51:55');
+INSERT INTO blague VALUES (954, 'Le chat et l’eau des fleurs', 'Notre chat a une fontaine à eau, une gamelle en céramique et des croquettes au saumon.
+Il boit dans le vase des fleurs.', 'non', '2008-07-18 18:51:55');
 INSERT INTO a_pour_mot_cle VALUES (954, 1);
 INSERT INTO a_pour_mot_cle VALUES (954, 8);
 
@@ -6054,11 +6092,10 @@ Annie Croche.', 'non', '2008-07-23 16:36:45');
 INSERT INTO a_pour_mot_cle VALUES (959, 10);
 INSERT INTO a_pour_mot_cle VALUES (959, 15);
 
-INSERT INTO blague VALUES (960, 'La résolution de papa', 'Le soir du Nouvel An, à minuit pile, papa a annoncé sa grande résolution : cette année, il ferait du sport tous les jours.
-Il a tenu parole. Le 2 janvier, il a couru après le bus. Le 3, il a couru après le bus. Le 4, il a pensé à partir cinq minutes plus tôt, et la saison sportive s’est arrêtée là.', 'non', '2008-07-23 21:33:33');
+INSERT INTO blague VALUES (960, 'La résolution de papa', 'Le soir du Nouvel An, à minuit pile, papa a annoncé sa grande résolution : cette année, il perdrait cinq kilos.
+Le 2 janvier, il avait déjà réussi : il a réglé la balance sur cinq kilos de moins.', 'non', '2008-07-23 21:33:33');
 INSERT INTO a_pour_mot_cle VALUES (960, 20);
 INSERT INTO a_pour_mot_cle VALUES (960, 8);
-INSERT INTO a_pour_mot_cle VALUES (960, 9);
 
 INSERT INTO blague VALUES (961, 'Contre les moustiques', '— Pourquoi les chevaliers du Moyen Âge portaient-ils une armure ?
 — Pour que les moustiques n’aient aucune chance, monsieur.
@@ -6066,8 +6103,9 @@ INSERT INTO blague VALUES (961, 'Contre les moustiques', '— Pourquoi les cheva
 — Ah… Alors ils avaient aussi peur des moustiques que moi.', 'non', '2008-07-25 07:22:07');
 INSERT INTO a_pour_mot_cle VALUES (961, 7);
 
-INSERT INTO blague VALUES (962, 'La lampe de poche', '— Pourquoi ta lampe de poche reste-t-elle allumée toute la nuit dans le tiroir ?
-— Elle a peur du noir.', 'non', '2008-07-28 10:31:29');
+INSERT INTO blague VALUES (962, 'La lampe de poche courageuse', 'Pourquoi les lampes de poche n’ont-elles jamais peur du noir ?
+Parce qu’elles passent leurs journées au fond d’un tiroir : elles en ont vu d’autres.', 'non', '2008-07-28 10:31:29');
+INSERT INTO a_pour_mot_cle VALUES (962, 6);
 INSERT INTO a_pour_mot_cle VALUES (962, 12);
 
 INSERT INTO blague VALUES (963, 'Les salades bio et les limaces', 'Cette année, j’ai cultivé des salades sans aucun produit chimique, comme dans les livres.
@@ -6215,7 +6253,7 @@ INSERT INTO a_pour_mot_cle VALUES (985, 8);
 
 INSERT INTO blague VALUES (986, 'Les combles de la météo', 'Quel est le comble pour une girouette ? Avoir des idées bien arrêtées.
 Quel est le comble pour un arc-en-ciel ? Voir la vie en gris.
-Quel est le comble pour un nuage ? Garder la tête sur les épaules.', 'non', '2008-08-21 07:26:20');
+Quel est le comble pour un nuage ? Tomber des nues.', 'non', '2008-08-21 07:26:20');
 INSERT INTO a_pour_mot_cle VALUES (986, 6);
 INSERT INTO a_pour_mot_cle VALUES (986, 22);
 INSERT INTO a_pour_mot_cle VALUES (986, 15);
@@ -6306,8 +6344,8 @@ INSERT INTO blague VALUES (1000, 'La tension à l’hôpital', '— Votre tensio
 — C’est normal : je viens de voir le prix du parking de l’hôpital.', 'non', '2008-09-17 15:27:01');
 INSERT INTO a_pour_mot_cle VALUES (1000, 3);
 
-INSERT INTO blague VALUES (1001, 'Le chat sur le clavier', 'Pourquoi mon chat dort-il toujours sur le clavier ?
-Pour surveiller la souris de près.', 'non', '2008-09-19 13:28:38');
+INSERT INTO blague VALUES (1001, 'Le chat sur le clavier', 'Pourquoi mon chat s’assoit-il toujours sur le clavier quand je travaille ?
+Parce que c’est le seul endroit de la maison où je regarde.', 'non', '2008-09-19 13:28:38');
 INSERT INTO a_pour_mot_cle VALUES (1001, 5);
 INSERT INTO a_pour_mot_cle VALUES (1001, 1);
 INSERT INTO a_pour_mot_cle VALUES (1001, 6);
@@ -6364,12 +6402,12 @@ Personne ne le sait exactement. Dans la famille, personne n’a jamais vu le dé
 INSERT INTO a_pour_mot_cle VALUES (1011, 8);
 INSERT INTO a_pour_mot_cle VALUES (1011, 12);
 
-INSERT INTO blague VALUES (1012, 'Le miroir en congé', 'Ce matin, en me brossant les dents, j’ai eu un choc : mon miroir était vide. Sur la vitre, un petit mot collé : « Parti en congé, revenez lundi. Pour vous coiffer, débrouillez-vous. »', 'non', '2008-09-24 15:38:59');
+INSERT INTO blague VALUES (1012, 'Le miroir franc', 'Tous les matins, je dis bonjour à mon miroir.
+Ce matin, il m’a répondu : « Toi aussi, tu as une drôle de tête. »', 'non', '2008-09-24 15:38:59');
 INSERT INTO a_pour_mot_cle VALUES (1012, 12);
 
-INSERT INTO blague VALUES (1013, 'L’architecte des grands bâtiments', 'Monsieur et Madame Fice ont un fils architecte qui ne construit que des bâtiments immenses, avec des colonnes et des escaliers de marbre. Comment s’appelle-t-il ?
-Eddy. Eddy Fice.', 'non', '2008-09-27 15:32:50');
-INSERT INTO a_pour_mot_cle VALUES (1013, 10);
+INSERT INTO blague VALUES (1013, 'Le travail de trois', '— Monsieur le directeur, je voudrais une augmentation : je fais le travail de trois personnes !
+— Donnez-moi leurs noms, je vais les renvoyer.', 'non', '2008-09-27 15:32:50');
 INSERT INTO a_pour_mot_cle VALUES (1013, 4);
 
 INSERT INTO blague VALUES (1014, 'Le train enrhumé', 'Que dit un petit train quand il a attrapé froid ?
@@ -6389,12 +6427,12 @@ Une fourchette.', 'non', '2008-09-30 10:01:57');
 INSERT INTO a_pour_mot_cle VALUES (1016, 19);
 INSERT INTO a_pour_mot_cle VALUES (1016, 6);
 
-INSERT INTO blague VALUES (1017, 'Le fils du polochon', 'Monsieur et Madame Ochon ont un fils qui déclenche une bataille d’oreillers tous les soirs avant de dormir. Comment s’appelle-t-il ?
-Paul. Paul Ochon.', 'non', '2008-09-30 16:48:28');
-INSERT INTO a_pour_mot_cle VALUES (1017, 10);
+INSERT INTO blague VALUES (1017, 'Pas sommeil', '— Il est neuf heures, au lit !
+— Mais je n’ai pas sommeil !
+— Moi non plus. C’est bien pour ça que c’est toi qui y vas.', 'non', '2008-09-30 16:48:28');
 INSERT INTO a_pour_mot_cle VALUES (1017, 8);
 
-INSERT INTO blague VALUES (1018, 'Les combles du chantier', 'Quel est le comble pour un serrurier ? Se faire mettre à la porte.
+INSERT INTO blague VALUES (1018, 'Les combles du chantier', 'Quel est le comble pour un maçon ? Se heurter à un mur d’incompréhension.
 Et pour un carreleur ? Ne jamais se tenir à carreau.
 Et pour un couvreur ? Recevoir une tuile tous les matins.
 Et pour un déménageur ? Ne porter personne dans son cœur.', 'non', '2008-10-02 15:58:37');
@@ -6411,11 +6449,11 @@ INSERT INTO a_pour_mot_cle VALUES (1019, 13);
 INSERT INTO a_pour_mot_cle VALUES (1019, 21);
 INSERT INTO a_pour_mot_cle VALUES (1019, 17);
 
-INSERT INTO blague VALUES (1020, 'Le mouton qui ne dort pas', 'Le soir, dans la bergerie, un petit mouton n’arrive pas à s’endormir. Sa maman lui conseille :
-— Ferme les yeux et compte les humains qui sautent par-dessus la barrière.
-— Un humain, deux humains, trois humains… Maman, le troisième a perdu ses lunettes, il ne trouve plus la barrière !', 'non', '2008-10-08 16:48:06');
-INSERT INTO a_pour_mot_cle VALUES (1020, 12);
+INSERT INTO blague VALUES (1020, 'Le petit mouton noir', 'Dans la bergerie, un petit mouton tire sa mère par la laine :
+— Maman, pourquoi je suis tout noir, alors que les autres sont blancs ?
+— Parce que tu es né en pleine nuit, mon chéri, et que je n’ai pas voulu allumer.', 'non', '2008-10-08 16:48:06');
 INSERT INTO a_pour_mot_cle VALUES (1020, 1);
+INSERT INTO a_pour_mot_cle VALUES (1020, 12);
 
 INSERT INTO blague VALUES (1021, 'Vingt minutes de retard', '— Toto, tu as vingt minutes de retard !
 — Non, maîtresse, seulement quinze.
@@ -6447,11 +6485,9 @@ INSERT INTO blague VALUES (1025, 'Le pied de table sportif', 'Un des pieds de la
 INSERT INTO a_pour_mot_cle VALUES (1025, 12);
 INSERT INTO a_pour_mot_cle VALUES (1025, 9);
 
-INSERT INTO blague VALUES (1026, 'Un chien et un petit frère', '— Maman, je peux avoir un chien ?
-— Non.
-— Et un petit frère ?
-— Non plus.
-— Bon. Alors un petit frère qui aurait déjà un chien ?', 'non', '2008-10-16 09:46:54');
+INSERT INTO blague VALUES (1026, 'Le chien qui rapporte les croissants', 'Notre chien a appris à ouvrir le portail tout seul. Chaque matin, il sort, fait le tour du quartier et revient avec trois croissants dans la gueule.
+Papa est très fier de lui.
+Le boulanger beaucoup moins : personne ne les a payés.', 'non', '2008-10-16 09:46:54');
 INSERT INTO a_pour_mot_cle VALUES (1026, 8);
 INSERT INTO a_pour_mot_cle VALUES (1026, 1);
 
@@ -6467,9 +6503,9 @@ INSERT INTO a_pour_mot_cle VALUES (1028, 16);
 INSERT INTO a_pour_mot_cle VALUES (1028, 22);
 
 INSERT INTO blague VALUES (1029, 'Toto ne bâille pas de fatigue', '— Toto, va te coucher, il est tard !
-— Mais maman, je ne suis pas fatigué !
+— Mais maman, je suis pas fatigué !
 — Tu bâilles depuis une heure.
-— Ce n’est pas de la fatigue, c’est de l’ennui. Si tu me laisses regarder la fin du film, ça passera tout de suite.', 'non', '2008-10-24 17:54:36');
+— C’est pas de la fatigue, c’est de l’ennui. Si tu me laisses regarder la fin du film, ça passera tout de suite.', 'non', '2008-10-24 17:54:36');
 INSERT INTO a_pour_mot_cle VALUES (1029, 2);
 INSERT INTO a_pour_mot_cle VALUES (1029, 8);
 
@@ -6533,9 +6569,9 @@ INSERT INTO a_pour_mot_cle VALUES (1039, 17);
 INSERT INTO a_pour_mot_cle VALUES (1039, 8);
 INSERT INTO a_pour_mot_cle VALUES (1039, 13);
 
-INSERT INTO blague VALUES (1040, 'Le fils au torticolis', 'Monsieur et Madame Ticolis ont un fils qui a dormi la tête de travers et qui ne peut plus regarder à gauche depuis trois jours. Comment s’appelle-t-il ?
-Hector. Hector Ticolis.', 'non', '2008-11-16 13:20:09');
-INSERT INTO a_pour_mot_cle VALUES (1040, 10);
+INSERT INTO blague VALUES (1040, 'La notice du somnifère', '— Prenez un comprimé le soir, avant de vous coucher.
+— Et si je n’arrive quand même pas à dormir ?
+— Alors lisez la notice : huit pages écrites tout petit. Personne n’a jamais tenu jusqu’à la fin.', 'non', '2008-11-16 13:20:09');
 INSERT INTO a_pour_mot_cle VALUES (1040, 3);
 
 INSERT INTO blague VALUES (1041, 'Le fils qui coupe fin', 'Monsieur et Madame Ienne ont un fils qui coupe toutes les carottes en bâtonnets très fins avant de les faire revenir. Comment s’appelle-t-il ?
@@ -6613,7 +6649,7 @@ INSERT INTO a_pour_mot_cle VALUES (1052, 10);
 INSERT INTO a_pour_mot_cle VALUES (1052, 14);
 
 INSERT INTO blague VALUES (1053, 'Le dessert du professeur d’histoire', 'Quel est le fruit préféré des professeurs d’histoire ?
-Les dattes, bien sûr. Ils en font apprendre des dizaines par cœur chaque année.', 'non', '2008-12-10 08:03:22');
+Les dattes, bien sûr.', 'non', '2008-12-10 08:03:22');
 INSERT INTO a_pour_mot_cle VALUES (1053, 7);
 INSERT INTO a_pour_mot_cle VALUES (1053, 6);
 INSERT INTO a_pour_mot_cle VALUES (1053, 15);
@@ -6670,8 +6706,8 @@ INSERT INTO blague VALUES (1062, 'Le bronzage de la semaine', '— Alors, tu as 
 INSERT INTO a_pour_mot_cle VALUES (1062, 13);
 INSERT INTO a_pour_mot_cle VALUES (1062, 22);
 
-INSERT INTO blague VALUES (1063, 'Le mode sombre', 'Pourquoi les programmeurs préfèrent-ils travailler dans le noir ?
-Parce que la lumière attire les bugs.', 'non', '2008-12-23 08:19:20');
+INSERT INTO blague VALUES (1063, 'L’ordinateur enrhumé', 'Pourquoi l’ordinateur de papa a-t-il attrapé froid ?
+Parce qu’il a laissé toutes ses fenêtres ouvertes pendant la nuit.', 'non', '2008-12-23 08:19:20');
 INSERT INTO a_pour_mot_cle VALUES (1063, 5);
 INSERT INTO a_pour_mot_cle VALUES (1063, 6);
 INSERT INTO a_pour_mot_cle VALUES (1063, 15);
@@ -6684,7 +6720,7 @@ INSERT INTO a_pour_mot_cle VALUES (1064, 22);
 INSERT INTO blague VALUES (1065, 'Les combles de l’hôpital', 'Quel est le comble pour un ophtalmologiste ? Se mettre le doigt dans l’œil.
 Et pour un médecin ORL ? Ne rien vouloir entendre.
 Et pour un pharmacien ? Avoir du mal à avaler la pilule.
-Et pour un dentiste ? Travailler d’arrache-pied.', 'non', '2008-12-26 14:03:54');
+Et pour un cardiologue ? Avoir un cœur d’artichaut.', 'non', '2008-12-26 14:03:54');
 INSERT INTO a_pour_mot_cle VALUES (1065, 3);
 INSERT INTO a_pour_mot_cle VALUES (1065, 6);
 INSERT INTO a_pour_mot_cle VALUES (1065, 15);
@@ -6705,8 +6741,8 @@ INSERT INTO blague VALUES (1068, 'L’ours et le lundi', 'Après quatre mois d�
 INSERT INTO a_pour_mot_cle VALUES (1068, 1);
 INSERT INTO a_pour_mot_cle VALUES (1068, 22);
 
-INSERT INTO blague VALUES (1069, 'La trottinette de mamie', 'Mamie s’est acheté une trottinette électrique pour aller plus vite au marché.
+INSERT INTO blague VALUES (1069, 'Le scooter de mamie', 'Mamie s’est acheté un scooter pour aller plus vite au marché.
 C’est réussi : elle arrive dix minutes plus tôt qu’avant.
-Elle passe ensuite une demi-heure à expliquer à tout le marché comment fonctionne sa trottinette.', 'non', '2008-12-29 16:58:54');
+Elle passe ensuite une demi-heure à expliquer à tout le marché comment fonctionne son scooter.', 'non', '2008-12-29 16:58:54');
 INSERT INTO a_pour_mot_cle VALUES (1069, 17);
 INSERT INTO a_pour_mot_cle VALUES (1069, 8);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTime>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
@@ -27,6 +28,7 @@ struct Joke {
     QString title;
     QString text;
     QString creation;
+    QStringList categories;
 };
 
 // Lower case, accents taken off, œ and æ written out: two titles that differ
@@ -217,10 +219,11 @@ Closest ClosestPair(const std::vector<Grams>& grams)
 }
 
 // Above this share two texts are taken for the same joke told twice. The
-// highest overlap between two distinct jokes of the collection, measured when
-// it grew to 1,069 jokes, is 0.455 (5 of 11 5-grams): two different combles
-// of the conductor that share their whole question. A copy reworded in a few
-// places stays well above one half.
+// highest overlap between two distinct jokes of the collection, measured
+// after its editorial pass (1,069 jokes), is 0.400, reached by several pairs
+// of short name riddles: their shared question ("ont une fille. Comment
+// s'appelle-t-elle") is 4 of the 10 5-grams of the shorter one.
+// A copy reworded in a few places stays well above one half.
 constexpr double kNearCopy = 0.5;
 
 // At most this many offending jokes are named in a failure message.
@@ -237,9 +240,161 @@ QString Named(const Joke& joke)
     return QStringLiteral("%1 \"%2\"").arg(joke.id).arg(joke.title);
 }
 
+
+// ---- editorial rules ----
+
+// Things a joke may only mention once they were part of everyday life in
+// France, with the year they became common: a joke dated before that year
+// is an anachronism. Each entry is a run of folded words, matched as whole
+// words, so "appliquer" never trips "appli" and "tablette de chocolat"
+// never trips "tablette tactile".
+struct Technology {
+    const char* words;
+    int year;
+};
+const Technology kTechnologies[] = {
+    {"sms", 2000},
+    {"texto", 2001},
+    {"mp3", 2003},
+    {"webcam", 2003},
+    {"cle usb", 2003},
+    {"messagerie instantanee", 2003},
+    {"blog", 2005},
+    {"gps", 2005},
+    {"wifi", 2005},
+    {"wi fi", 2005},
+    {"skype", 2006},
+    {"podcast", 2006},
+    {"youtube", 2007},
+    {"facebook", 2008},
+    {"ecran tactile", 2009},
+    {"smartphone", 2010},
+    {"smartphones", 2010},
+    {"appli", 2010},
+    {"applis", 2010},
+    {"tablette tactile", 2010},
+    {"twitter", 2010},
+    {"tweet", 2010},
+    {"mode avion", 2010},
+    {"correcteur automatique", 2010},
+    {"correction automatique", 2010},
+    {"robot aspirateur", 2012},
+    {"aspirateur robot", 2012},
+    {"voiture electrique", 2012},
+    {"velo electrique", 2012},
+    {"hashtag", 2012},
+    {"accepter les cookies", 2013},
+    {"imprimante 3d", 2013},
+    {"instagram", 2013},
+    {"pas un robot", 2014},
+    {"selfie", 2014},
+    {"drone", 2014},
+    {"whatsapp", 2014},
+    {"netflix", 2014},
+    {"groupe de discussion", 2014},
+    {"emoji", 2015},
+    {"montre connectee", 2015},
+    {"paiement sans contact", 2016},
+    {"assistant vocal", 2017},
+    {"enceinte connectee", 2017},
+    {"trottinette electrique", 2018},
+    {"visio", 2020},
+    {"visioconference", 2020},
+    {"teletravail", 2020},
+    {"qr code", 2020},
+};
+
+// The first technology of the list that `text` names although it was not
+// common yet in `year`, or an empty string.
+QString TechnologyTooLate(const QString& text, int year)
+{
+    const QStringList words = Words(text);
+    for (const Technology& technology : kTechnologies) {
+        if (technology.year <= year)
+            continue;
+        const QStringList wanted = QString::fromUtf8(technology.words).split(QLatin1Char(' '));
+        for (qsizetype i = 0; i + wanted.size() <= words.size(); ++i)
+            if (words.mid(i, wanted.size()) == wanted)
+                return QString::fromUtf8(technology.words);
+    }
+    return {};
+}
+
+// The trades a "comble" joke is about: "Quel est le comble pour un
+// plombier ?", and the short follow-ups of a list ("Et pour un couvreur ?",
+// "Pour une couturière ?"). A trade is the folded words after the article,
+// without an age in front ("un vieux marin" is a sailor too).
+QStringList ComblesTrades(const QString& text)
+{
+    QStringList trades;
+    if (!text.contains(QLatin1String("comble pour"), Qt::CaseInsensitive))
+        return trades;
+    static const QRegularExpression asked(QStringLiteral(
+        "(?:comble pour|^(?:et )?pour) (?:une |un |deux |les |le |la |l\u2019)([^?,\\n]+?) ?[?,]"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    static const QStringList ages = {QStringLiteral("vieux"), QStringLiteral("vieille"), QStringLiteral("jeune"),
+                                     QStringLiteral("petit"), QStringLiteral("petite")};
+    for (auto it = asked.globalMatch(text); it.hasNext();) {
+        QStringList words = Words(it.next().captured(1));
+        while (words.size() > 1 && ages.contains(words.front()))
+            words.removeFirst();
+        if (!words.isEmpty())
+            trades << words.join(QLatin1Char(' '));
+    }
+    return trades;
+}
+
+// Trades that get a "comble" in more than one joke of `texts`, each with
+// the indexes of the jokes that use it.
+QHash<QString, QList<int>> RepeatedTrades(const QStringList& texts)
+{
+    QHash<QString, QList<int>> users;
+    for (int i = 0; i < int(texts.size()); ++i)
+        for (const QString& trade : ComblesTrades(texts[i]))
+            if (!users[trade].contains(i))
+                users[trade].append(i);
+    for (auto it = users.begin(); it != users.end();)
+        it = it.value().size() > 1 ? std::next(it) : users.erase(it);
+    return users;
+}
+
+// Formulas that weigh on the reading when they come back too often: the
+// riddle of a couple's child whose name makes a pun ("Monsieur et Madame …
+// ont un fils. Comment s'appelle-t-il ?") and the "comble" question.
+enum class Formula { NameRiddle, Comble };
+
+bool Uses(Formula formula, const QString& text)
+{
+    switch (formula) {
+    case Formula::NameRiddle:
+        return text.contains(QLatin1String("Monsieur et Madame")) && text.contains(QStringLiteral("appelle"));
+    case Formula::Comble:
+        return text.contains(QLatin1String("comble pour"), Qt::CaseInsensitive);
+    }
+    return false;
+}
+
+// No formula may be used by this share of the jokes or more.
+constexpr double kFormulaShare = 0.05;
+
+double FormulaShare(Formula formula, const QStringList& texts)
+{
+    if (texts.isEmpty())
+        return 0;
+    const auto users = std::count_if(texts.cbegin(), texts.cend(), [formula](const QString& text) { return Uses(formula, text); });
+    return double(users) / double(texts.size());
+}
+
+// A joke filed under Toto must have Toto in it, in its title or its text.
+bool NamesToto(const QString& title, const QString& text)
+{
+    return Words(title + QLatin1Char('\n') + text).contains(QLatin1String("toto"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TextRule)
+Q_DECLARE_METATYPE(Formula)
 
 class TestCollection : public QObject {
     Q_OBJECT
@@ -271,7 +426,19 @@ private slots:
                                     sqlite3_column_bytes(st, i));
         };
         while (sqlite3_step(st) == SQLITE_ROW)
-            m_jokes.push_back({sqlite3_column_int(st, 0), column(1), column(2), column(3)});
+            m_jokes.push_back({sqlite3_column_int(st, 0), column(1), column(2), column(3), {}});
+        sqlite3_finalize(st);
+
+        QCOMPARE(sqlite3_prepare_v2(m_store->m_db,
+                                    "SELECT l.idBlague, m.nom FROM a_pour_mot_cle l JOIN mot_cle m ON m.idMotCle = l.idMotCle",
+                                    -1, &st, nullptr),
+                 SQLITE_OK);
+        QHash<int, Joke*> byId;
+        for (Joke& joke : m_jokes)
+            byId.insert(joke.id, &joke);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            if (Joke* joke = byId.value(sqlite3_column_int(st, 0)))
+                joke->categories << column(1);
         sqlite3_finalize(st);
     }
 
@@ -474,6 +641,191 @@ private slots:
         QFETCH(QString, second);
         QFETCH(bool, same);
         QCOMPARE(Folded(first) == Folded(second), same);
+    }
+
+
+    // ---- editorial rules ----
+
+    void technologyExistedAtTheJokesDate()
+    {
+        QStringList problems;
+        for (const Joke& joke : m_jokes) {
+            const int year = joke.creation.left(4).toInt();
+            const QString word = TechnologyTooLate(joke.title + QLatin1Char('\n') + joke.text, year);
+            if (!word.isEmpty())
+                problems << Named(joke) + QStringLiteral(": \"%1\" in %2").arg(word).arg(year);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(Listed(problems)));
+    }
+
+    void technologyTooLateIsFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("video meeting in 2006") << QStringLiteral("Pendant la réunion en visio, le chat passe devant l’écran.") << 2006
+                                                << QStringLiteral("visio");
+        QTest::newRow("video meeting in 2021") << QStringLiteral("Pendant la réunion en visio, le chat passe devant l’écran.") << 2021
+                                                << QString();
+        QTest::newRow("two words, in capitals") << QStringLiteral("Mamie a mis son téléphone en MODE AVION.") << 2007
+                                                 << QStringLiteral("mode avion");
+        QTest::newRow("the year it became common") << QStringLiteral("Il a garé sa voiture électrique.") << 2012 << QString();
+        QTest::newRow("a year before") << QStringLiteral("Il a garé sa voiture électrique.") << 2011
+                                       << QStringLiteral("voiture electrique");
+        QTest::newRow("a text message in 2005") << QStringLiteral("Elle m’envoie un SMS et un texto par jour.") << 2005 << QString();
+        QTest::newRow("inside a longer word") << QStringLiteral("« Appliquer, rincer, recommencer. »") << 2006 << QString();
+        QTest::newRow("words apart") << QStringLiteral("Une tablette de chocolat, tactile et fondante.") << 2006 << QString();
+        QTest::newRow("cookies on a plate") << QStringLiteral("Mamie a fait des cookies.") << 2005 << QString();
+        QTest::newRow("cookies on a web page") << QStringLiteral("Mamie a cliqué sur « Accepter les cookies ».") << 2005
+                                               << QStringLiteral("accepter les cookies");
+    }
+    void technologyTooLateIsFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, year);
+        QFETCH(QString, found);
+        QCOMPARE(TechnologyTooLate(text, year), found);
+    }
+
+    void oneComblePerTrade()
+    {
+        QStringList texts;
+        for (const Joke& joke : m_jokes)
+            texts << joke.text;
+        const QHash<QString, QList<int>> repeated = RepeatedTrades(texts);
+        QStringList problems;
+        for (auto it = repeated.cbegin(); it != repeated.cend(); ++it) {
+            QStringList jokes;
+            for (int i : it.value())
+                jokes << Named(m_jokes[i]);
+            problems << it.key() + QStringLiteral(": ") + jokes.join(QLatin1String(", "));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(Listed(problems)));
+    }
+
+    void comblesTradesAreFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("trades");
+        QTest::newRow("one question") << QStringLiteral("Quel est le comble pour un plombier ?\nSe noyer dans un verre d’eau.")
+                                      << QStringList{QStringLiteral("plombier")};
+        QTest::newRow("a list with follow-ups")
+            << QStringLiteral("Quel est le comble pour un cycliste ?\nPerdre les pédales.\nPour une couturière ?\n"
+                              "Perdre le fil.\nEt pour un chef d’orchestre ? Se faire mener à la baguette.")
+            << QStringList{QStringLiteral("cycliste"), QStringLiteral("couturiere"), QStringLiteral("chef d orchestre")};
+        QTest::newRow("a comma after the trade") << QStringLiteral("Quel est le comble pour un pâtissier, le soir de Noël ?\nSe prendre une bûche.")
+                                                 << QStringList{QStringLiteral("patissier")};
+        QTest::newRow("an age in front") << QStringLiteral("Quel est le comble pour un vieux marin ?\nAttraper le mal de terre.")
+                                         << QStringList{QStringLiteral("marin")};
+        QTest::newRow("no comble") << QStringLiteral("Pour un dentiste, c’est une bonne journée.") << QStringList{};
+        QTest::newRow("comble without a trade") << QStringLiteral("Le comble, c’est qu’il pleut.") << QStringList{};
+    }
+    void comblesTradesAreFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, trades);
+        QCOMPARE(ComblesTrades(text), trades);
+    }
+
+    void repeatedTradesAreFound_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("repeated");
+        const QString sailor = QStringLiteral("Quel est le comble pour un marin ?\nVoir ses projets tomber à l’eau.");
+        const QString oldSailor = QStringLiteral("Quel est le comble pour un vieux marin ?\nAttraper le mal de terre.");
+        const QString list = QStringLiteral("Quel est le comble pour un cycliste ? Perdre les pédales.\n"
+                                            "Et pour un marin ? Avoir le mal de mer.");
+        const QString plumber = QStringLiteral("Quel est le comble pour un plombier ?\nNe pas passer l’éponge.");
+        QTest::newRow("two trades") << QStringList{sailor, plumber} << QStringList{};
+        QTest::newRow("the same trade twice") << QStringList{sailor, oldSailor} << QStringList{QStringLiteral("marin")};
+        QTest::newRow("inside a list") << QStringList{plumber, list, oldSailor} << QStringList{QStringLiteral("marin")};
+        QTest::newRow("twice in one joke") << QStringList{sailor + QLatin1Char('\n') + oldSailor} << QStringList{};
+    }
+    void repeatedTradesAreFound()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, repeated);
+        QStringList found = RepeatedTrades(texts).keys();
+        found.sort();
+        QCOMPARE(found, repeated);
+    }
+
+    void formulasStayUnderTheirShare_data()
+    {
+        QTest::addColumn<Formula>("formula");
+        QTest::newRow("name riddle") << Formula::NameRiddle;
+        QTest::newRow("comble") << Formula::Comble;
+    }
+    void formulasStayUnderTheirShare()
+    {
+        QFETCH(Formula, formula);
+        QStringList texts;
+        for (const Joke& joke : m_jokes)
+            texts << joke.text;
+        const double share = FormulaShare(formula, texts);
+        qInfo("%s: %.1f %% of the jokes", QTest::currentDataTag(), 100 * share);
+        QVERIFY2(share > 0, "the formula is not recognised any more");
+        QVERIFY2(share < kFormulaShare, qPrintable(QStringLiteral("%1 %").arg(100 * share, 0, 'f', 1)));
+    }
+
+    void formulaSharesAreMeasured_data()
+    {
+        QTest::addColumn<Formula>("formula");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("tooMany");
+        const QString riddle = QStringLiteral("Monsieur et Madame Tare ont un fils. Comment s’appelle-t-il ?\nGuy. Guy Tare.");
+        const QString comble = QStringLiteral("Quel est le comble pour un plombier ?\nNe pas passer l’éponge.");
+        const QString other = QStringLiteral("— Docteur, j’ai mal partout.\n— Vous avez le doigt cassé.");
+        const QString couple = QStringLiteral("Monsieur et Madame Martin partent en vacances sans leurs valises.");
+        auto mix = [&other](const QString& text, int times, int total) {
+            QStringList texts(total, other);
+            for (int i = 0; i < times; ++i)
+                texts[i * total / times] = text;
+            return texts;
+        };
+        QTest::newRow("riddle, 1 in 21") << Formula::NameRiddle << mix(riddle, 1, 21) << false;
+        QTest::newRow("riddle, 1 in 20") << Formula::NameRiddle << mix(riddle, 1, 20) << true;
+        QTest::newRow("riddle, 3 in 20") << Formula::NameRiddle << mix(riddle, 3, 20) << true;
+        QTest::newRow("couple without a riddle") << Formula::NameRiddle << mix(couple, 10, 20) << false;
+        QTest::newRow("comble, 4 in 100") << Formula::Comble << mix(comble, 4, 100) << false;
+        QTest::newRow("comble, 11 in 100") << Formula::Comble << mix(comble, 11, 100) << true;
+        QTest::newRow("riddles do not count as combles") << Formula::Comble << mix(riddle, 11, 100) << false;
+    }
+    void formulaSharesAreMeasured()
+    {
+        QFETCH(Formula, formula);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, tooMany);
+        QCOMPARE(FormulaShare(formula, texts) >= kFormulaShare, tooMany);
+    }
+
+    void totoTagOnlyWhereTotoIs()
+    {
+        QStringList problems;
+        for (const Joke& joke : m_jokes)
+            if (joke.categories.contains(QLatin1String("Toto")) && !NamesToto(joke.title, joke.text))
+                problems << Named(joke);
+        QVERIFY2(problems.isEmpty(), qPrintable(Listed(problems)));
+    }
+
+    void totoIsNamed_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("in the text") << QStringLiteral("La dictée") << QStringLiteral("— Toto, où est ta dictée ?") << true;
+        QTest::newRow("in the title only") << QStringLiteral("Toto et le recto") << QStringLiteral("Il récite sa poésie.") << true;
+        QTest::newRow("after an apostrophe") << QStringLiteral("La règle") << QStringLiteral("C’est l’idée d’Toto.") << true;
+        QTest::newRow("another child") << QStringLiteral("La confiture") << QStringLiteral("— Maman, pourquoi papa a de la confiture sur les doigts ?")
+                                        << false;
+        QTest::newRow("inside another name") << QStringLiteral("Le voisin") << QStringLiteral("Il s’appelle Totoro.") << false;
+    }
+    void totoIsNamed()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, named);
+        QCOMPARE(NamesToto(title, text), named);
     }
 
     // ---- dates ----
