@@ -63,6 +63,18 @@ void BuildTextSearch(char* sql, std::size_t size, int scope, const char* escaped
     }
 }
 
+int SearchTitles(CJokeStore& store, const char* text, int scope)
+{
+    if (!text || std::strlen(text) < kMinSearchLength)
+        return -1;
+    // Room for a 127-character text with every quote doubled.
+    char escaped[256];
+    Text::SafeCopy(escaped, text);
+    SanitizeForSql(escaped);
+    BuildTextSearch(store.m_szSql, sizeof store.m_szSql, scope, escaped);
+    return store.Exec(REQ_SEARCH_TEXT, CJokeStore::CapRule::ListCap);
+}
+
 void BuildCategoryListing(char* sql, std::size_t size, const char* quotedName)
 {
     Text::SafeFormat(sql, size,

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstddef>
 
+class CJokeStore;
+
 namespace Browse {
 
 // Escapes a text in place before it goes between single quotes in a LIKE
@@ -30,6 +32,15 @@ void BuildFavouriteUpdate(char* sql, std::size_t size, bool favourite, const cha
 // The title of the joke of rank `rank` (0 for the first) in id order: the
 // random joke picks a rank below the joke count.
 void BuildTitleAtRank(char* sql, std::size_t size, int rank);
+
+// The text search as the window runs it, without the window: `text` as typed
+// (single-byte code page) is escaped, the statement for `scope` built into
+// the store's buffer and run, each matching title going to the store's
+// AddResult until the listing cap. Answers the statement's result (with
+// store.m_bMore set when the cap stopped it). A text shorter than
+// kMinSearchLength runs nothing and answers -1.
+inline constexpr std::size_t kMinSearchLength = 4;
+int SearchTitles(CJokeStore& store, const char* text, int scope);
 
 inline constexpr const char* kFavouritesListing = "SELECT titre from blague where prefere = 'oui'";
 

@@ -80,15 +80,15 @@ void CMainDlg::OnCategoryChange()
 void CMainDlg::SearchText()
 {
     Text::SafeCopy(m_szSearch, m_editSearch->text());
-    if (std::strlen(m_szSearch) < 4)
+    if (std::strlen(m_szSearch) < Browse::kMinSearchLength)
         return;
     m_listResults->ResetContent();
     UpdateData(true);
-    char escaped[kEscapedSize];
-    Text::SafeCopy(escaped, m_szSearch);
-    Browse::SanitizeForSql(escaped);
-    Browse::BuildTextSearch(m_szSql, sizeof m_szSql, m_nScope, escaped);
-    const int rc = RunListing(REQ_SEARCH_TEXT);
+    // The callback hands over the titles as they come; the list shows them
+    // sorted, in one step, once the statement is done.
+    m_listResults->BeginAdding();
+    const int rc = Browse::SearchTitles(*this, m_szSearch, m_nScope);
+    m_listResults->EndAdding();
     m_staticSearchInfo->setText(Browse::ListingReport(Browse::Listing::TextSearch, rc, m_bMore,
                                                       m_listResults->GetCount(), Text::FromCp1252(m_szSearch)));
 }
