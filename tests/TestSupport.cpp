@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -734,6 +736,50 @@ QAction* MainWindow::Command(const QString& text)
             return action;
     }
     return nullptr;
+}
+
+QStringList MainWindow::ContextMenu(const QString& choose)
+{
+    QStringList entries;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
+            if (!choose.isEmpty() && action->text().remove(QLatin1Char('&')) == choose)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    const QPoint at(4, 4);
+    if (dlg.childAt(at) != nullptr)
+        qFatal("the context menu's spot lies on a control");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, dlg.mapToGlobal(at));
+    QApplication::sendEvent(&dlg, &event);
+    return entries;
+}
+
+ProcessResult RunProcess(const QString& program, const QStringList& args, const QString& folder,
+                         const QProcessEnvironment& env, int timeoutMs)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    ProcessResult r;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return r;
+    }
+    r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    r.out = process.readAllStandardOutput();
+    r.err = process.readAllStandardError();
+    return r;
 }
 
 QList<int> MarkedPositions(QTextEdit* view)

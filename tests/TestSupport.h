@@ -399,6 +399,16 @@ bool DropFileAccessOverride();
 // A file's whole content ("" when missing).
 QByteArray FileBytes(const QString& path);
 
+// A program run to its end: its exit code (-1 when it crashed or did not end
+// in time) and what it wrote.
+struct ProcessResult {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+ProcessResult RunProcess(const QString& program, const QStringList& args, const QString& folder,
+                         const QProcessEnvironment& env, int timeoutMs = 60000);
+
 // The main window started in a fresh working folder on a collection, shown,
 // with every message box recorded; and what tests do with it, as a user would.
 #include "ui/MainDlg.h"
@@ -437,6 +447,10 @@ public:
     void Show(const QString& category, const QString& title);
     // The window's command of that text (shortcut and context menu), or null.
     QAction* Command(const QString& text);
+    // Opens the window body's context menu with a right click away from
+    // every control, triggers the entry whose text (without '&') is
+    // `choose`, if any, and answers the entries as "text|shortcut".
+    QStringList ContextMenu(const QString& choose = QString());
 
 private:
     void Start();

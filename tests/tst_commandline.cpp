@@ -37,11 +37,6 @@ Collection Jokes()
     return c;
 }
 
-struct Result {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // The environment of a terminal with no display at all: a program that
 // made a window (or a GUI application object) could not start in it.
@@ -60,23 +55,10 @@ QProcessEnvironment Terminal(const QString& home, const QString& locale = QStrin
     return env;
 }
 
-Result Run(const QStringList& args, const QString& folder, const QProcessEnvironment& env,
-           const QString& program = kProgram)
+ProcessResult Run(const QStringList& args, const QString& folder, const QProcessEnvironment& env,
+                  const QString& program = kProgram)
 {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    Result r;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return r;
-    }
-    r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = process.readAllStandardOutput();
-    r.err = process.readAllStandardError();
-    return r;
+    return RunProcess(program, args, folder, env);
 }
 
 // Every file and folder under `root` with its size and modification time.
@@ -150,7 +132,7 @@ private slots:
     void help()
     {
         QFETCH(QString, option);
-        const Result r = Run({option}, m_empty, Terminal(m_home));
+        const ProcessResult r = Run({option}, m_empty, Terminal(m_home));
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.startsWith("Usage : QuolibracLite [OPTION]\n"));
         for (const char* each : {"--blague ", "--blague-du-jour", "--cherche TEXTE", "--favoris", "--notification"})
@@ -176,7 +158,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, problem);
-        const Result r = Run(args, m_work, Terminal(m_home));
+        const ProcessResult r = Run(args, m_work, Terminal(m_home));
         QCOMPARE(r.code, 2);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.startsWith("QuolibracLite : " + problem + "\n"), r.err.constData());
@@ -191,7 +173,7 @@ private slots:
         for (const FixtureJoke& joke : Jokes().jokes)
             expected << JokeOutput(joke);
         for (int run = 0; run < 12; ++run) {
-            const Result r = Run({QStringLiteral("--blague")}, m_work, Terminal(m_home));
+            const ProcessResult r = Run({QStringLiteral("--blague")}, m_work, Terminal(m_home));
             QCOMPARE(r.code, 0);
             QCOMPARE(r.err, QByteArray());
             QVERIFY2(expected.contains(r.out), r.out.constData());
@@ -212,7 +194,7 @@ private slots:
             if (joke.title == title)
                 expected = JokeOutput(joke);
         QVERIFY(!expected.isEmpty());
-        const Result first = Run({QStringLiteral("--blague-du-jour")}, m_work, Terminal(m_home));
+        const ProcessResult first = Run({QStringLiteral("--blague-du-jour")}, m_work, Terminal(m_home));
         QCOMPARE(first.code, 0);
         QCOMPARE(first.out, expected);
         QCOMPARE(first.err, QByteArray());
@@ -237,7 +219,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, titles);
         QFETCH(int, code);
-        const Result r = Run({QStringLiteral("--cherche"), text}, m_work, Terminal(m_home));
+        const ProcessResult r = Run({QStringLiteral("--cherche"), text}, m_work, Terminal(m_home));
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, titles);
         if (code == 0)
@@ -276,7 +258,7 @@ private slots:
             env.insert(QStringLiteral("LOCPATH"), m_latin9);
         }
         // The argument as raw bytes, through the shell.
-        const Result r = Run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --cherche \"$(printf '%b' \"$1\")\""),
+        const ProcessResult r = Run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --cherche \"$(printf '%b' \"$1\")\""),
                               kProgram, QString::fromLatin1(argument.toPercentEncoding().replace('%', "\\x"))},
                              m_work, env, QStringLiteral("/bin/bash"));
         QCOMPARE(r.out, titles);
@@ -289,7 +271,7 @@ private slots:
     void closedPipe()
     {
         // `| head -1` in a shell.
-        const Result head = Run({QStringLiteral("-c"), QStringLiteral("set -o pipefail; \"$0\" --cherche tout | head -1"), kProgram},
+        const ProcessResult head = Run({QStringLiteral("-c"), QStringLiteral("set -o pipefail; \"$0\" --cherche tout | head -1"), kProgram},
                                 m_work, Terminal(m_home), QStringLiteral("/bin/bash"));
         QCOMPARE(head.code, 0);
         QCOMPARE(head.out, QByteArray("Au bureau\n"));
@@ -327,7 +309,7 @@ private slots:
         QCOMPARE(err, QByteArray());
 
         // A full disk.
-        const Result full = Run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --blague > /dev/full"), kProgram},
+        const ProcessResult full = Run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --blague > /dev/full"), kProgram},
                                 m_work, Terminal(m_home), QStringLiteral("/bin/sh"));
         QCOMPARE(full.code, 1);
         QVERIFY2(full.err.startsWith("QuolibracLite : impossible d'écrire la sortie"), full.err.constData());
@@ -336,7 +318,7 @@ private slots:
     void favourites()
     {
         const QStringList before = Snapshot(m_root.path());
-        const Result r = Run({QStringLiteral("--favoris")}, m_work, Terminal(m_home));
+        const ProcessResult r = Run({QStringLiteral("--favoris")}, m_work, Terminal(m_home));
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QByteArray("Le chat botté\nZéro pointé\n"));
         QCOMPARE(r.err, QByteArray());
@@ -355,7 +337,7 @@ private slots:
     void missingDataFile()
     {
         QFETCH(QStringList, args);
-        const Result r = Run(args, m_empty, Terminal(m_home));
+        const ProcessResult r = Run(args, m_empty, Terminal(m_home));
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.err, QByteArray("QuolibracLite : Erreur ouverture fichier <QuolibracLite.qlb>\n"));
@@ -381,13 +363,13 @@ private slots:
         ini.close();
 
         const QStringList before = Snapshot(m_root.path());
-        const Result fav = Run({QStringLiteral("--favoris")}, home, Terminal(home), program);
+        const ProcessResult fav = Run({QStringLiteral("--favoris")}, home, Terminal(home), program);
         QCOMPARE(fav.code, 0);
         QCOMPARE(fav.out, QByteArray("Au bureau\n"));
         for (const QStringList& args : {QStringList{QStringLiteral("--blague")}, QStringList{QStringLiteral("--blague-du-jour")},
                                         QStringList{QStringLiteral("--cherche"), QStringLiteral("tout")},
                                         QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("--zut")}}) {
-            const Result r = Run(args, home, Terminal(home), program);
+            const ProcessResult r = Run(args, home, Terminal(home), program);
             QVERIFY2(r.code == 0 || (args.first() == QStringLiteral("--zut") && r.code == 2), qPrintable(args.join(' ')));
         }
         QCOMPARE(Snapshot(m_root.path()), before);
@@ -399,7 +381,7 @@ private slots:
         old.write("[General]\r\nPrefered=2\r\n");
         old.close();
         const QStringList withOld = Snapshot(m_root.path());
-        const Result fromOld = Run({QStringLiteral("--favoris")}, m_empty, Terminal(home), program);
+        const ProcessResult fromOld = Run({QStringLiteral("--favoris")}, m_empty, Terminal(home), program);
         QCOMPARE(fromOld.out, QByteArray("L'œuf à 2 €\n"));
         QCOMPARE(Snapshot(m_root.path()), withOld);
         QVERIFY(before != withOld); // the snapshots do see a change of file

@@ -10,15 +10,11 @@
 #include "ui/MainDlg.h"
 #include "ui/SortedListBox.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <algorithm>
 #include <set>
@@ -183,23 +179,9 @@ private slots:
         QCOMPARE(w.Titles(), listed);
 
         w.Click(IDC_MODE_FAVOURITES); // an empty list: shown with no selection
-        QStringList entries;
-        QTimer::singleShot(50, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* action : menu->actions()) {
-                entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
-                if (action->text().remove(QLatin1Char('&')) == QStringLiteral("La blague du jour"))
-                    action->trigger();
-            }
-            menu->close();
-        });
         w.View()->clear();
         w.Item<QLabel>(IDC_JOKE_TITLE)->clear();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), w.dlg.mapToGlobal(QPoint(4, 4)));
-        QVERIFY(w.dlg.childAt(QPoint(4, 4)) == nullptr);
-        QApplication::sendEvent(&w.dlg, &event);
+        const QStringList entries = w.ContextMenu(QStringLiteral("La blague du jour"));
         QVERIFY(entries.contains(QStringLiteral("La blague du &jour|Ctrl+J")));
         QCOMPARE(w.Item<QLabel>(IDC_JOKE_TITLE)->text(), expected);
         QCOMPARE(w.List()->GetCurSel(), -1);

@@ -317,22 +317,7 @@ private slots:
     void randomJokeFromTheContextMenu()
     {
         MainWindow w(Six(), "[General]\r\nLastSearch=chien\r\n");
-        QStringList entries;
-        QTimer::singleShot(50, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* action : menu->actions()) {
-                entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
-                if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Une blague au hasard"))
-                    action->trigger();
-            }
-            menu->close();
-        });
-        // A right click on the window body, away from every control.
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), w.dlg.mapToGlobal(QPoint(4, 4)));
-        QVERIFY(w.dlg.childAt(QPoint(4, 4)) == nullptr);
-        QApplication::sendEvent(&w.dlg, &event);
+        const QStringList entries = w.ContextMenu(QStringLiteral("Une blague au hasard"));
         QVERIFY(entries.contains(QStringLiteral("Une blague au &hasard|Ctrl+R")));
         QVERIFY(entries.contains(QStringLiteral("&Fermer|Ctrl+Q")));
         QVERIFY(TextsByTitle().count(w.Item<QLabel>(IDC_JOKE_TITLE)->text()) == 1);

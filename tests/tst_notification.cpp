@@ -92,7 +92,7 @@ private:
                                                            QStringLiteral("/org/freedesktop/Notifications"),
                                                            QStringLiteral("org.example.TestControl"), method);
         call.setArguments(args);
-        QDBusConnection::sessionBus().asyncCall(call);
+        QDBusConnection::sessionBus().send(call);
     }
     QTemporaryDir m_dir;
     QString m_log;
@@ -109,30 +109,12 @@ QString DailyTitle()
     return Text::FromCp1252(store.m_szPickedTitle);
 }
 
-struct Result {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
-Result RunProgram(const QString& folder, const QString& busAddress)
+ProcessResult RunProgram(const QString& folder, const QString& busAddress)
 {
-    QProcess process;
-    process.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-    process.setProcessEnvironment(env);
-    process.start(kProgram, {QStringLiteral("--notification")});
-    Result r;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return r;
-    }
-    r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = process.readAllStandardOutput();
-    r.err = process.readAllStandardError();
-    return r;
+    return RunProcess(kProgram, {QStringLiteral("--notification")}, folder, env);
 }
 } // namespace
 
@@ -158,7 +140,7 @@ private slots:
         QFETCH(bool, noBus);
         TempWorkDir dir;
         Jokes().Install(dir);
-        const Result r = RunProgram(dir.Path(), noBus ? QStringLiteral("unix:path=/nonexistent/bus")
+        const ProcessResult r = RunProgram(dir.Path(), noBus ? QStringLiteral("unix:path=/nonexistent/bus")
                                                       : qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QByteArray());
