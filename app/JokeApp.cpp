@@ -1,11 +1,17 @@
 #include "app/JokeApp.h"
 
+#include "app/CommandLine.h"
+#include "base/Text.h"
+#include "browse/DailyJoke.h"
+#include "platform/Notification.h"
 #include "ui/MainDlg.h"
 
 #include "BuildConfig.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
+#include <QEventLoop>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTranslator>
@@ -122,15 +128,89 @@ void CJokeApp::SocketCleanup()
     }
 }
 
-bool CJokeApp::InitInstance()
+bool CJokeApp::InitInstance(const QByteArray& startTitle)
 {
     if (!SocketStartup())
         return false; // ends silently, before any window exists
     {
         CMainDlg dialog;
+        dialog.m_startTitle = startTitle;
         QuitSignals quit(dialog);
         dialog.DoModal();
     }
     SocketCleanup();
     return false;
+}
+
+QString CJokeApp::NotificationBody(const QString& joke)
+{
+    const QStringList lines = joke.trimmed().split(QLatin1Char('\n'));
+    QString body;
+    int taken = 0;
+    for (const QString& line : lines) {
+        if (taken == kNotificationLines)
+            break;
+        if (!body.isEmpty())
+            body += QLatin1Char('\n');
+        body += line;
+        ++taken;
+    }
+    bool cut = taken < lines.size();
+    if (body.size() > kNotificationChars) {
+        body.truncate(kNotificationChars);
+        // Never half a word, nor half a surrogate pair.
+        const qsizetype blank = body.lastIndexOf(QLatin1Char(' '));
+        if (blank > kNotificationChars / 2)
+            body.truncate(blank);
+        else if (body.back().isHighSurrogate())
+            body.chop(1);
+        cut = true;
+    }
+    if (cut)
+        body = body.trimmed() + QStringLiteral(" …");
+    return body;
+}
+
+int CJokeApp::RunNotification()
+{
+    QByteArray title;
+    QByteArray text;
+    {
+        CommandLine::CConsoleStore store;
+        if (!store.Open())
+            return CommandLine::kExitFailure;
+        if (!Browse::PickDailyJoke(store, QDate::currentDate())) {
+            CommandLine::PrintError(QStringLiteral("aucune blague à lire"));
+            return CommandLine::kExitFailure;
+        }
+        title = QByteArray(store.m_szPickedTitle);
+        if (!store.ReadJoke(title, text)) {
+            CommandLine::PrintError(QStringLiteral("aucune blague à lire"));
+            return CommandLine::kExitFailure;
+        }
+    }
+
+    Platform::CDesktopNotification notification;
+    QString error;
+    if (!notification.Send(Text::FromCp1252(title), NotificationBody(Text::FromCp1252(text)), error)) {
+        CommandLine::PrintError(QStringLiteral("la blague du jour n'a pas pu être envoyée en notification : %1")
+                                    .arg(error));
+        return CommandLine::kExitFailure;
+    }
+    // Until the user answers or the notification goes away.
+    bool read = false;
+    QEventLoop loop;
+    QObject::connect(&notification, &Platform::CDesktopNotification::ActionInvoked, &loop,
+                     [&](const QString& key) {
+                         if (key == QLatin1String(Platform::CDesktopNotification::kReadAction)
+                             || key == QLatin1String(Platform::CDesktopNotification::kDefaultAction)) {
+                             read = true;
+                             loop.quit();
+                         }
+                     });
+    QObject::connect(&notification, &Platform::CDesktopNotification::Closed, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (read)
+        InitInstance(title);
+    return CommandLine::kExitOk;
 }

@@ -2,10 +2,28 @@
 // modal dialog until it closes, then stops the socket layer.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 class CJokeApp {
 public:
     // Runs the whole program; always answers false, so the program ends after it.
-    bool InitInstance();
+    // `startTitle` (single-byte code page) is a joke to open the window on.
+    bool InitInstance(const QByteArray& startTitle = QByteArray());
+
+    // --notification: sends the day's joke as a desktop notification, waits
+    // for the user's answer, and on "Lire la suite" runs the window on that
+    // joke. Answers the exit code: 0 once the notification is answered or
+    // gone, 1 (with a French line on standard error, never a box) when
+    // there is no joke or no notification service.
+    int RunNotification();
+
+    // The notification's text for a joke: its first lines, at most
+    // kNotificationLines of them and kNotificationChars characters, with
+    // "…" when the joke goes on.
+    static constexpr int kNotificationLines = 4;
+    static constexpr int kNotificationChars = 300;
+    static QString NotificationBody(const QString& joke);
 
     // The socket layer's start and stop around the main window. On Linux the
     // start makes sure a connection the peer breaks can never end the process

@@ -20,7 +20,7 @@ struct Key {
     const char* key;
     char* buffer;
     std::size_t size;
-    // The mail connection keys came later: an empty one is written only when
+    // The mail connection keys (and the day's joke's) came later: an empty one is written only when
     // the file has it already, so a file from before them, where they stand
     // for the plain default, stays byte for byte what it was.
     bool onlyWhenUsed = false;
@@ -40,6 +40,8 @@ std::vector<Key> Keys(CSettings& s)
         {"Email", "SmtpPort", s.m_szSmtpPort, sizeof s.m_szSmtpPort, true},
         {"Email", "SmtpSecurity", s.m_szSmtpSecurity, sizeof s.m_szSmtpSecurity, true},
         {"Email", "SmtpUser", s.m_szSmtpUser, sizeof s.m_szSmtpUser, true},
+        {"General", "DailyJokeAtStart", s.m_szDailyJokeAtStart, sizeof s.m_szDailyJokeAtStart, true},
+        {"General", "DailyJokeShown", s.m_szDailyJokeShown, sizeof s.m_szDailyJokeShown, true},
     };
 }
 
@@ -158,19 +160,48 @@ QString Account(const char* user, const char* server)
 
 namespace SettingsFile {
 
-QString ChoosePath()
+namespace {
+// The data file's name, as the store opens it: its presence tells a folder
+// the program runs from.
+constexpr const char* kDataFileName = "QuolibracLite.qlb";
+
+bool WorkingFolderHoldsProgram()
 {
-    // Writable means a file can really be made here (permissions, read-only
-    // mounts and all).
-    QTemporaryFile probe(QDir::current().filePath(QStringLiteral(".QuolibracLite-XXXXXX")));
-    if (probe.open())
-        return QString::fromLatin1(kFileName);
+    return QFileInfo(QString::fromLatin1(kDataFileName)).isFile();
+}
+
+QString ConfigPath()
+{
+    return ConfigFolder() + QLatin1Char('/') + QLatin1String(kFileName);
+}
+} // namespace
+
+QString ConfigFolder()
+{
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.config");
-    const QString folder = base + QStringLiteral("/QuolibracLite");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + QLatin1String(kFileName);
+    return base + QStringLiteral("/QuolibracLite");
+}
+
+QString ChoosePath()
+{
+    if (WorkingFolderHoldsProgram()) {
+        // Writable means a file can really be made here (permissions,
+        // read-only mounts and all).
+        QTemporaryFile probe(QDir::current().filePath(QStringLiteral(".QuolibracLite-XXXXXX")));
+        if (probe.open())
+            return QString::fromLatin1(kFileName);
+    }
+    QDir().mkpath(ConfigFolder());
+    return ConfigPath();
+}
+
+QString LookupPath()
+{
+    if (WorkingFolderHoldsProgram() && QFileInfo(QDir::currentPath()).isWritable())
+        return QString::fromLatin1(kFileName);
+    return ConfigPath();
 }
 
 QString ReadPath(const QString& writePath)
@@ -180,6 +211,9 @@ QString ReadPath(const QString& writePath)
         return writePath;
     if (QFileInfo(local).isFile())
         return local;
+    const QString home = QDir::home().filePath(local);
+    if (QFileInfo(home).isFile())
+        return home;
     return writePath;
 }
 

@@ -41,6 +41,10 @@ public:
     char m_szSmtpPort[8] = {};
     char m_szSmtpSecurity[16] = {};
     char m_szSmtpUser[64] = {};
+    // The day's joke at the first start of a day: "1" on, anything else off
+    // (the default); and the date (yyyy-MM-dd) it was last shown that way.
+    char m_szDailyJokeAtStart[4] = {};
+    char m_szDailyJokeShown[16] = {};
 };
 
 // How the connection to the mail server is protected.
@@ -69,16 +73,27 @@ namespace SettingsFile {
 
 constexpr const char* kFileName = "QuolibracLite.ini";
 
-// Where the settings file lives, chosen once at start: the working folder
-// when it can be written, else the user's configuration folder
-// ($XDG_CONFIG_HOME/QuolibracLite, or ~/.config/QuolibracLite).
+// The user's configuration folder of the program: $XDG_CONFIG_HOME/QuolibracLite
+// (or ~/.config/QuolibracLite when the variable is unset or relative).
+QString ConfigFolder();
+
+// Where the settings file lives, chosen once at start. The working folder
+// holds it only when it also holds the data file (the program run from its
+// own folder, or a copy carried along with its data) and can be written;
+// otherwise it lives in ConfigFolder(), which is made when missing.
 QString ChoosePath();
 
+// The same choice made without writing anything anywhere (no probe file, no
+// folder made): for a run that only reads the settings.
+QString LookupPath();
+
 // The file to read the settings from, for the file `writePath` that ChoosePath
-// chose: that file when it exists. When the working folder cannot be written
-// and the configuration folder has no file yet, a settings file standing in
-// the working folder (a read-only copy handed over with the program) gives
-// the start values; it is read, never written.
+// chose: that file when it exists. Otherwise the start values come from a
+// settings file the program never writes: the one standing in the working
+// folder (a read-only copy handed over with the program, or the home folder
+// of an earlier version started from there), else ~/QuolibracLite.ini, which
+// earlier versions left in the home folder. Either is read, never written,
+// and stays where it is.
 QString ReadPath(const QString& writePath);
 
 } // namespace SettingsFile

@@ -4,7 +4,11 @@
 # validators, and the installed program itself, moved to another prefix and
 # started from an empty read-only folder: it must load its data file from the
 # prefix (the saved favourites only survive a run that loaded the jokes) and
-# keep its settings in the configuration folder.
+# keep its settings in the configuration folder. Then started from the home
+# folder, as a menu starts it: nothing is written there, an earlier version's
+# ~/QuolibracLite.ini gives the start values and stays as it was, the settings
+# come back from the configuration folder at the next start, and the command
+# line reads them without writing anything.
 #
 #   check_install.sh BUILD_DIR          cmake --install into a scratch prefix
 #   check_install.sh BUILD_DIR deb      cpack -G DEB, its control fields, and
@@ -94,20 +98,26 @@ if [[ $(id -u) -eq 0 ]]; then
   if "${runner[@]}" touch "$work/probe" 2>/dev/null; then fail "cannot make a read-only folder"; fi
 fi
 
-(cd "$work" && exec env QT_QPA_PLATFORM=offscreen HOME="$SCRATCH/home" XDG_CONFIG_HOME="$config" \
-    QT_LOGGING_RULES='qt.qpa.*=false' "${runner[@]}" "$PREFIX/bin/QuolibracLite") &
-pid=$!
-sleep 3
-kill -TERM "$pid" 2>/dev/null || fail "program ended on its own"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -KILL "$pid"
-  fail "program did not close (a box over the window: data file not found?)"
-fi
-wait "$pid" || fail "program ended with status $?"
+# run_window FOLDER HOME CONFIG: the installed program started in FOLDER,
+# asked to end after 3 s as a logout does; it must close by itself.
+run_window() {
+  (cd "$1" && exec env QT_QPA_PLATFORM=offscreen HOME="$2" XDG_CONFIG_HOME="$3" XDG_CACHE_HOME="$SCRATCH/cache" \
+      QT_LOGGING_RULES='qt.qpa.*=false' "${runner[@]}" "$PREFIX/bin/QuolibracLite") &
+  local pid=$!
+  sleep 3
+  kill -TERM "$pid" 2>/dev/null || fail "program ended on its own (in $1)"
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    fail "program did not close in $1 (a box over the window: data file not found?)"
+  fi
+  wait "$pid" || fail "program ended with status $? (in $1)"
+}
+mkdir -p "$SCRATCH/cache"
+run_window "$work" "$SCRATCH/home" "$config"
 
 [[ -z "$(ls -A "$work")" ]] || fail "files written in the read-only working folder: $(ls -A "$work")"
 ini="$config/QuolibracLite/QuolibracLite.ini"
@@ -115,4 +125,31 @@ grep -q '^LastSearch=chien' "$ini" || fail "last search not kept: $(cat "$ini")"
 # Ids 2 and 5 are jokes of the shipped collection: they come back only when
 # it was loaded.
 grep -q '^Prefered=2,5' "$ini" || fail "favourites lost (data file not loaded?): $(cat "$ini")"
+
+# The window started with the home folder as its working folder, twice.
+home="$SCRATCH/userhome"
+config2="$SCRATCH/config2"
+mkdir -p "$home"
+old=$'[General]\r\nLastSearch=chien\r\nPrefered=2,5\r\n'
+printf '%s' "$old" > "$home/QuolibracLite.ini"
+run_window "$home" "$home" "$config2"
+ini2="$config2/QuolibracLite/QuolibracLite.ini"
+[[ "$(ls -A "$home")" == QuolibracLite.ini ]] || fail "files written in the home folder: $(ls -A "$home")"
+[[ "$(cat "$home/QuolibracLite.ini")" == "$old" ]] || fail "the earlier version's settings were changed"
+grep -q '^LastSearch=chien' "$ini2" || fail "start values not taken from ~/QuolibracLite.ini: $(cat "$ini2")"
+grep -q '^Prefered=2,5' "$ini2" || fail "favourites not taken from ~/QuolibracLite.ini: $(cat "$ini2")"
+# Without the old file, the values come back from the configuration folder.
+rm "$home/QuolibracLite.ini"
+run_window "$home" "$home" "$config2"
+[[ -z "$(ls -A "$home")" ]] || fail "files written in the home folder: $(ls -A "$home")"
+grep -q '^LastSearch=chien' "$ini2" || fail "settings did not come back: $(cat "$ini2")"
+grep -q '^Prefered=2,5' "$ini2" || fail "favourites did not come back: $(cat "$ini2")"
+# The command line from the home folder: the same favourites, nothing written.
+before="$(ls -lR --time-style=full-iso "$SCRATCH/config2" "$home")"
+favourites="$(cd "$home" && env -u DISPLAY HOME="$home" XDG_CONFIG_HOME="$config2" XDG_CACHE_HOME="$SCRATCH/cache" \
+    LC_ALL=C "$PREFIX/bin/QuolibracLite" --favoris)" || fail "--favoris failed"
+[[ "$(wc -l <<<"$favourites")" -eq 2 ]] || fail "--favoris printed: $favourites"
+(cd "$home" && env -u DISPLAY HOME="$home" XDG_CONFIG_HOME="$config2" LC_ALL=C \
+    "$PREFIX/bin/QuolibracLite" --blague-du-jour >/dev/null) || fail "--blague-du-jour failed"
+[[ "$before" == "$(ls -lR --time-style=full-iso "$SCRATCH/config2" "$home")" ]] || fail "the command line wrote files"
 echo "$MODE check passed"

@@ -28,6 +28,9 @@ PACKAGES=(
   # integration package its CMake files require: qt6-declarative-dev.
   qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
+  # The login notification's test: a private session bus and a small
+  # notification service of our own in Python.
+  dbus python3-dbus python3-gi
 )
 
 install_missing() {

@@ -67,6 +67,9 @@ constexpr int IDC_CHOOSE_FONT = 1027;
 constexpr int IDC_PSEUDO = 1028;
 constexpr int IDC_FONT_SAMPLE = 1032;
 constexpr int IDC_RESET_PREFS = 1033;
+// The two start-up choices (check boxes under the reset button).
+constexpr int IDC_DAILY_AT_START = 1045;
+constexpr int IDC_LOGIN_NOTIFICATION = 1046;
 
 // Mail dialog and its controls (IDOK sends, IDCANCEL cancels).
 constexpr int IDD_MAIL = 157;

@@ -4,6 +4,7 @@
 
 #include "BuildConfig.h"
 #include "base/Locations.h"
+#include "browse/DailyJoke.h"
 #include "platform/MessageBox.h"
 #include "settings/FontRecord.h"
 #include "share/JokeReader.h"
@@ -18,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QEventLoop>
 #include <QFile>
 #include <QMenu>
@@ -286,6 +288,21 @@ bool CMainDlg::OnInitDialog()
         m_richJoke->setFont(m_settings.m_pViewFont->ToQFont());
     CaptureBaseFormat();
 
+    // The window opens on a joke asked for from outside (the notification),
+    // else, at the first start of a day, on the day's joke when the user
+    // asked for it; the search and its list stay as they are.
+    const QDate date = QDate::currentDate();
+    const QByteArray today = date.toString(Qt::ISODate).toLatin1();
+    if (!m_startTitle.isEmpty()) {
+        ShowPickedTitle(m_startTitle.constData());
+    } else if (QByteArray(m_settings.m_szDailyJokeAtStart) == "1"
+               && QByteArray(m_settings.m_szDailyJokeShown) != today && Browse::PickDailyJoke(*this, date)) {
+        char title[sizeof m_szPickedTitle];
+        std::memcpy(title, m_szPickedTitle, sizeof title);
+        ShowPickedTitle(title);
+        Text::SafeCopy(m_settings.m_szDailyJokeShown, today.constData());
+    }
+
     // The fade-in runs on the first tick.
     m_bFadeIn = true;
     m_fadeTimer.start(kFadePeriodMs, this);
@@ -335,6 +352,8 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     menu.addAction(QStringLiteral("Une blague au &hasard"), this, [this] { OnRandomJoke(); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    menu.addAction(QStringLiteral("La blague du &jour"), this, [this] { OnDailyJoke(); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+J")));
     menu.addSeparator();
     AddJokeCommands(&menu);
     const QString about = Resources::String(IDS_ABOUTBOX);

@@ -116,6 +116,12 @@ public:
     // the window's context menu).
     void OnFocusSearch();
     void OnRandomJoke();
+    // Ctrl+J (also in the window's context menu): the joke of the day.
+    void OnDailyJoke();
+    // Shows a title picked by the program (the random joke, the day's joke)
+    // as if it had been picked in the list: selected there when the list
+    // shows it, else shown with the list keeping no selection.
+    void ShowPickedTitle(const char* title);
     // Shows a joke by its title, as selecting it in the list does.
     void ShowTitle(const char* title);
 
@@ -196,6 +202,9 @@ public:
     unsigned short m_nSmtpPort = 25;
     // The settings file, chosen once at start.
     QString m_strSettingsPath;
+    // A joke to open the window on, after the start sequence (single-byte
+    // code page; empty for none): the desktop notification's "Lire la suite".
+    QByteArray m_startTitle;
 
     // The commands of the joke on show beyond the buttons.
     QAction* m_actListen = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/MainDlg.h"
 
 #include "base/Text.h"
+#include "browse/DailyJoke.h"
 #include "browse/Queries.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,7 @@ void CMainDlg::SetupKeyboard()
     const ShortcutSetup shortcuts[] = {
         {"Ctrl+F", &CMainDlg::OnFocusSearch},
         {"Ctrl+R", &CMainDlg::OnRandomJoke},
+        {"Ctrl+J", &CMainDlg::OnDailyJoke},
         // The heart button's own action, only while it can be used.
         {"Ctrl+D", nullptr},
         // Quits as Escape does: the close sequence keeps the settings.
@@ -61,7 +64,7 @@ void CMainDlg::SetupKeyboard()
     m_listResults->setToolTip(QStringLiteral("Titres trouvés (Entrée : afficher la blague ; Haut sur le premier : "
                                              "vers la recherche ; Ctrl+C : copier la blague)"));
     m_richJoke->setToolTip(QStringLiteral("La blague (Ctrl+C sans sélection : copier la blague)"));
-    setToolTip(QStringLiteral("Ctrl+R : une blague au hasard ; Ctrl+L : écouter la blague ; "
+    setToolTip(QStringLiteral("Ctrl+R : une blague au hasard ; Ctrl+J : la blague du jour ; Ctrl+L : écouter la blague ; "
                               "Ctrl+Shift+C : copier la blague en image ; Ctrl+Q ou Échap : quitter"));
 }
 
@@ -150,6 +153,20 @@ void CMainDlg::OnRandomJoke()
         return;
     char title[sizeof m_szPickedTitle];
     std::memcpy(title, m_szPickedTitle, sizeof title);
+    ShowPickedTitle(title);
+}
+
+void CMainDlg::OnDailyJoke()
+{
+    if (!Browse::PickDailyJoke(*this, QDate::currentDate()))
+        return;
+    char title[sizeof m_szPickedTitle];
+    std::memcpy(title, m_szPickedTitle, sizeof title);
+    ShowPickedTitle(title);
+}
+
+void CMainDlg::ShowPickedTitle(const char* title)
+{
     // A title the list shows is selected there; any other is shown as the
     // list would show it, the list keeping no selection.
     const int row = m_listResults->FindString(Text::FromCp1252(title));

@@ -3,6 +3,7 @@
 #include "platform/FontChooser.h"
 #include "platform/Keyring.h"
 #include "platform/MessageBox.h"
+#include "settings/Autostart.h"
 #include "settings/Settings.h"
 #include "base/Text.h"
 #include "ui/ControlIds.h"
@@ -10,6 +11,8 @@
 #include "ui/MailAdvancedDlg.h"
 #include "ui/ThemeColours.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +47,10 @@ const Dialog::ControlTemplate kTemplate[] = {
     // under the labels, where the group box has room.
     {IDC_MAIL_ADVANCED, "IDC_MAIL_ADVANCED", Kind::PushButton, "Avancé…", 39, 179, 56, 14, 0},
     {IDC_RESET_PREFS, "IDC_RESET_PREFS", Kind::PushButton, "&Raz préférences", 88, 204, 70, 14, 0},
-    {IDOK, "IDOK", Kind::PushButton, "&Appliquer", 62, 241, 50, 14, Style::Default},
-    {IDCANCEL, "IDCANCEL", Kind::PushButton, "Annuler", 134, 241, 50, 14, 0},
+    // The two start-up check boxes lie between the reset button and these
+    // (see CreateStartChoices).
+    {IDOK, "IDOK", Kind::PushButton, "&Appliquer", 62, 256, 50, 14, Style::Default},
+    {IDCANCEL, "IDCANCEL", Kind::PushButton, "Annuler", 134, 256, 50, 14, 0},
 };
 
 // Right edge of the "Email" group box, in dialog units.
@@ -68,7 +73,7 @@ void GrowHint(const Dialog::Units& units, QWidget* hint)
 CPreferencesDlg::CPreferencesDlg(CSettings* settings)
     : m_pSettings(settings)
 {
-    Dialog::SetupFrame(this, QStringLiteral("Préférences"), "IDD_PREFERENCES", 246, 262);
+    Dialog::SetupFrame(this, QStringLiteral("Préférences"), "IDD_PREFERENCES", 246, 277);
     CreateControls();
     ConnectHandlers();
     OnInitDialog();
@@ -83,10 +88,45 @@ void CPreferencesDlg::CreateControls()
     for (int i = 0; i < controls.size(); ++i)
         if (kTemplate[i].style & Style::GrowToText)
             GrowHint(units, controls[i]);
+    CreateStartChoices(units);
+}
+
+void CPreferencesDlg::CreateStartChoices(const Dialog::Units& units)
+{
+    struct Choice {
+        int id;
+        const char* name;
+        const char* text;
+        int y;
+        QCheckBox** member;
+    };
+    const Choice choices[] = {
+        {IDC_DAILY_AT_START, "IDC_DAILY_AT_START", "Blague du jour au démarrage", 224, &m_checkDailyAtStart},
+        {IDC_LOGIN_NOTIFICATION, "IDC_LOGIN_NOTIFICATION", "Une blague à l'ouverture de session", 237,
+         &m_checkLoginNotification},
+    };
+    QWidget* previous = GetDlgItem(IDC_RESET_PREFS);
+    for (const Choice& choice : choices) {
+        auto* box = new QCheckBox(QString::fromUtf8(choice.text), this);
+        box->setObjectName(QString::fromLatin1(choice.name));
+        box->setProperty("controlId", choice.id);
+        Dialog::Place(units, box, 22, choice.y, 210, 10);
+        // In the tab order after the reset button, before the dialog's buttons.
+        if (previous)
+            QWidget::setTabOrder(previous, box);
+        previous = box;
+        *choice.member = box;
+    }
+    if (QWidget* ok = GetDlgItem(IDOK))
+        QWidget::setTabOrder(previous, ok);
 }
 
 QWidget* CPreferencesDlg::GetDlgItem(int id) const
 {
+    if (id == IDC_DAILY_AT_START)
+        return m_checkDailyAtStart;
+    if (id == IDC_LOGIN_NOTIFICATION)
+        return m_checkLoginNotification;
     return Dialog::FindControl(this, id, kTemplate);
 }
 
@@ -141,6 +181,8 @@ void CPreferencesDlg::FillEdits()
     m_editPseudo->setText(Text::FromCp1252(m_pSettings->m_szPseudo));
     m_editEmail->setText(Text::FromCp1252(m_pSettings->m_szEmailSender));
     m_editSmtpServer->setText(Text::FromCp1252(m_pSettings->m_szSmtpServer));
+    m_checkDailyAtStart->setChecked(QByteArray(m_pSettings->m_szDailyJokeAtStart) == "1");
+    m_checkLoginNotification->setChecked(Autostart::IsEnabled());
 }
 
 void CPreferencesDlg::OnChooseFont()
@@ -191,5 +233,29 @@ void CPreferencesDlg::OnOK()
     Text::SafeCopy(m_pSettings->m_szSmtpServer, m_editSmtpServer->text());
     // A copy: the working font stays the dialog's until it closes.
     m_pSettings->SetViewFont(std::make_unique<CFontRecord>(*m_pFont));
+    if (!ApplyStartChoices())
+        return; // the dialog stays open on the error
     QDialog::accept();
+}
+
+bool CPreferencesDlg::ApplyStartChoices()
+{
+    // The key is written once the choice has been made: off stays unwritten
+    // until it was on once.
+    if (m_checkDailyAtStart->isChecked())
+        Text::SafeCopy(m_pSettings->m_szDailyJokeAtStart, "1");
+    else if (m_pSettings->m_szDailyJokeAtStart[0] != '\0')
+        Text::SafeCopy(m_pSettings->m_szDailyJokeAtStart, "0");
+
+    const bool wanted = m_checkLoginNotification->isChecked();
+    if (wanted == Autostart::IsEnabled())
+        return true;
+    if (wanted ? Autostart::Enable() : Autostart::Disable())
+        return true;
+    AppMessageBox(this,
+                  QStringLiteral("Impossible de modifier le lancement à l'ouverture de session :\n%1")
+                      .arg(QDir::toNativeSeparators(Autostart::EntryPath())),
+                  QStringLiteral("Erreur"), BoxIcon::Error, BoxButtons::Ok);
+    m_checkLoginNotification->setChecked(Autostart::IsEnabled());
+    return false;
 }

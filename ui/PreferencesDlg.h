@@ -5,11 +5,13 @@
 #pragma once
 
 #include "settings/FontRecord.h"
+#include "ui/DialogSupport.h"
 
 #include <QDialog>
 #include <QFont>
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class CSettings;
@@ -46,6 +48,11 @@ public:
     QLabel* m_staticFont = nullptr;
     QLineEdit* m_editSmtpServer = nullptr;
     QLineEdit* m_editEmail = nullptr;
+    // "Blague du jour au démarrage" (a settings key) and "Une blague à
+    // l'ouverture de session" (the autostart entry, written or removed when
+    // the dialog is confirmed).
+    QCheckBox* m_checkDailyAtStart = nullptr;
+    QCheckBox* m_checkLoginNotification = nullptr;
     CSettings* m_pSettings;
     std::unique_ptr<CFontRecord> m_pFont;
     const CTheme* m_pTheme = nullptr;
@@ -59,4 +66,8 @@ private:
     void ConnectHandlers();
     void SetWorkingFont(const CFontRecord& font);
     void FillEdits();
+    void CreateStartChoices(const Dialog::Units& units);
+    // Applies the two start-up choices; false (after one error box) when the
+    // autostart entry could not be written or removed.
+    bool ApplyStartChoices();
 };

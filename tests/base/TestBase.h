@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -32,6 +33,16 @@ bool DropFileAccessOverride();
 
 // A file's whole content ("" when missing).
 QByteArray FileBytes(const QString& path);
+
+// A program run to its end: its exit code (-1 when it crashed or did not end
+// in time) and what it wrote.
+struct ProcessResult {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+ProcessResult RunProcess(const QString& program, const QStringList& args, const QString& folder,
+                         const QProcessEnvironment& env, int timeoutMs = 60000);
 
 // The number of file descriptors this process has open (to tell a leaked
 // socket).

@@ -234,24 +234,47 @@ private slots:
         QVERIFY(!settings.m_pViewFont);
     }
 
+    // The working folder holds the settings only when it holds the data
+    // file too and can be written; else the configuration folder does (made
+    // when missing). The choice that only reads makes nothing anywhere.
+    void whereTheFileLives_data()
+    {
+        QTest::addColumn<bool>("dataFile");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("the program's own folder") << true << false << true;
+        QTest::newRow("any other folder (the home folder)") << false << false << false;
+        QTest::newRow("the program's folder, read-only") << true << true << false;
+    }
     void whereTheFileLives()
     {
-        TempWorkDir dir;
-        QCOMPARE(SettingsFile::ChoosePath(), QStringLiteral("QuolibracLite.ini"));
-        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList()); // the probe left nothing
-
-        // A working folder that cannot be written: the configuration folder.
-        QVERIFY(DropFileAccessOverride());
+        QFETCH(bool, dataFile);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, local);
+        if (readOnly)
+            QVERIFY(DropFileAccessOverride());
         TempWorkDir config;
         const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", config.Path().toLocal8Bit());
-        TempWorkDir readOnly;
-        QVERIFY(QFile::setPermissions(readOnly.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const QString path = SettingsFile::ChoosePath();
-        QVERIFY(QFile::setPermissions(readOnly.Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        TempWorkDir work;
+        if (dataFile)
+            work.Write(QStringLiteral("QuolibracLite.qlb"), "data");
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(work.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString expected =
+            local ? QStringLiteral("QuolibracLite.ini") : config.Path() + QStringLiteral("/QuolibracLite/QuolibracLite.ini");
+        const QString lookedUp = SettingsFile::LookupPath();
+        const bool madeByLookup = QDir(config.Path() + QStringLiteral("/QuolibracLite")).exists();
+        const QString chosen = SettingsFile::ChoosePath();
+        const QStringList left = QDir().entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(QFile::setPermissions(work.Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         qputenv("XDG_CONFIG_HOME", previous);
-        QCOMPARE(path, config.Path() + QStringLiteral("/QuolibracLite/QuolibracLite.ini"));
-        QVERIFY(QDir(config.Path() + QStringLiteral("/QuolibracLite")).exists());
+        QCOMPARE(lookedUp, expected);
+        QCOMPARE(chosen, expected);
+        QVERIFY(!madeByLookup);
+        QCOMPARE(QDir(config.Path() + QStringLiteral("/QuolibracLite")).exists(), !local);
+        // The probe left nothing.
+        QCOMPARE(left, dataFile ? QStringList{QStringLiteral("QuolibracLite.qlb")} : QStringList());
     }
 };
 

@@ -125,17 +125,24 @@ private slots:
     {
         QTest::addColumn<bool>("localFile");
         QTest::addColumn<bool>("configFile");
-        QTest::addColumn<bool>("readsLocal");
-        QTest::newRow("no file anywhere") << false << false << false;
-        QTest::newRow("only the local one: its values to start") << true << false << true;
-        QTest::newRow("the configuration folder's wins") << true << true << false;
-        QTest::newRow("only the configuration folder's") << false << true << false;
+        QTest::addColumn<bool>("homeFile"); // left in the home folder by an earlier version
+        QTest::addColumn<QString>("reads");  // "local", "config" or "home"
+        QTest::newRow("no file anywhere") << false << false << false << QStringLiteral("config");
+        QTest::newRow("only the local one: its values to start") << true << false << false << QStringLiteral("local");
+        QTest::newRow("the configuration folder's wins") << true << true << true << QStringLiteral("config");
+        QTest::newRow("only the configuration folder's") << false << true << false << QStringLiteral("config");
+        QTest::newRow("an earlier version's, in the home folder") << false << false << true << QStringLiteral("home");
+        QTest::newRow("the local one before the home one") << true << false << true << QStringLiteral("local");
     }
     void settingsReadPath()
     {
         QFETCH(bool, localFile);
         QFETCH(bool, configFile);
-        QFETCH(bool, readsLocal);
+        QFETCH(bool, homeFile);
+        QFETCH(QString, reads);
+        TempWorkDir home;
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", home.Path().toLocal8Bit());
         TempWorkDir config;
         TempWorkDir work; // the working folder while it lives
         const QString writePath = config.Path() + QStringLiteral("/QuolibracLite.ini");
@@ -143,9 +150,52 @@ private slots:
             work.Write(QStringLiteral("QuolibracLite.ini"), "[General]\r\nLastSearch=local\r\n");
         if (configFile)
             config.Write(QStringLiteral("QuolibracLite.ini"), "[General]\r\nLastSearch=xdg\r\n");
-        QCOMPARE(SettingsFile::ReadPath(writePath), readsLocal ? QStringLiteral("QuolibracLite.ini") : writePath);
+        if (homeFile)
+            home.Write(QStringLiteral("QuolibracLite.ini"), "[General]\r\nLastSearch=home\r\n");
+        const QString read = SettingsFile::ReadPath(writePath);
         // The local file itself, when the working folder is written.
-        QCOMPARE(SettingsFile::ReadPath(QStringLiteral("QuolibracLite.ini")), QStringLiteral("QuolibracLite.ini"));
+        const QString readLocal = SettingsFile::ReadPath(QStringLiteral("QuolibracLite.ini"));
+        qputenv("HOME", previousHome);
+        const QString expected = reads == QStringLiteral("local") ? QStringLiteral("QuolibracLite.ini")
+            : reads == QStringLiteral("home")                     ? home.Path() + QStringLiteral("/QuolibracLite.ini")
+                                                                  : writePath;
+        QCOMPARE(read, expected);
+        QCOMPARE(readLocal, QStringLiteral("QuolibracLite.ini"));
+    }
+
+    // An earlier version's settings in the home folder, the window started
+    // from any other folder: they are the start values, the run's settings go
+    // to the configuration folder, and the old file stays as it was.
+    void homeSettingsOfAnEarlierVersion()
+    {
+        TempWorkDir home;
+        TempWorkDir config;
+        const QByteArray previousHome = qgetenv("HOME");
+        const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.Path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", config.Path().toLocal8Bit());
+        const QByteArray old = "[General]\r\nLastSearch=poule\r\n[Email]\r\nPseudo=Ancien\r\n";
+        home.Write(QStringLiteral("QuolibracLite.ini"), old);
+        {
+            TempWorkDir elsewhere; // no data file: not the program's folder
+            BoxRecorder boxes;
+            CMainDlg dlg;
+            dlg.OnInitDialog();
+            QCOMPARE(dlg.m_editSearch->text(), QStringLiteral("poule"));
+            QCOMPARE(QByteArray(dlg.m_settings.m_szPseudo), QByteArray("Ancien"));
+            dlg.m_editSearch->setText(QStringLiteral("chien"));
+            dlg.OnCancel();
+            QCOMPARE(QDir(elsewhere.Path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
+        qputenv("HOME", previousHome);
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+        char value[64];
+        const QString xdg = config.Path() + QStringLiteral("/QuolibracLite/QuolibracLite.ini");
+        Profile::ReadString("General", "LastSearch", "", value, sizeof value, xdg);
+        QCOMPARE(QByteArray(value), QByteArray("chien"));
+        Profile::ReadString("Email", "Pseudo", "", value, sizeof value, xdg);
+        QCOMPARE(QByteArray(value), QByteArray("Ancien"));
+        QCOMPARE(FileBytes(home.Path() + QStringLiteral("/QuolibracLite.ini")), old);
     }
 
     // Last: it gives up root's powers over file permissions for the process.

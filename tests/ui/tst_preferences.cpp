@@ -226,8 +226,10 @@ private slots:
         QTest::newRow("server label") << QStringLiteral("Serveur smtp") << QRect(53, 168, 42, 8);
         QTest::newRow("server") << QStringLiteral("IDC_SMTP_SERVER") << QRect(111, 165, 101, 14);
         QTest::newRow("reset") << QStringLiteral("IDC_RESET_PREFS") << QRect(88, 204, 70, 14);
-        QTest::newRow("OK") << QStringLiteral("IDOK") << QRect(62, 241, 50, 14);
-        QTest::newRow("Cancel") << QStringLiteral("IDCANCEL") << QRect(134, 241, 50, 14);
+        QTest::newRow("daily joke") << QStringLiteral("IDC_DAILY_AT_START") << QRect(22, 224, 210, 10);
+        QTest::newRow("login") << QStringLiteral("IDC_LOGIN_NOTIFICATION") << QRect(22, 237, 210, 10);
+        QTest::newRow("OK") << QStringLiteral("IDOK") << QRect(62, 256, 50, 14);
+        QTest::newRow("Cancel") << QStringLiteral("IDCANCEL") << QRect(134, 256, 50, 14);
     }
     void layoutFromTheTemplate()
     {
@@ -235,7 +237,7 @@ private slots:
         QFETCH(QRect, dlu);
         Prefs p;
         const Dialog::Units units(p.dlg->font());
-        QCOMPARE(p.dlg->size(), units.Size(246, 262));
+        QCOMPARE(p.dlg->size(), units.Size(246, 277));
         QWidget* widget = p.dlg->findChild<QWidget*>(control);
         if (!widget)
             widget = p.Static(control);
@@ -279,13 +281,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p.dlg.get()));
         QCOMPARE(QApplication::focusWidget(), p.Item(IDC_CHOOSE_FONT));
         QStringList order;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 10; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(order, (QStringList{QStringLiteral("IDC_PSEUDO"), QStringLiteral("IDC_EMAIL"),
                                      QStringLiteral("IDC_SMTP_SERVER"), QStringLiteral("IDC_MAIL_ADVANCED"),
-                                     QStringLiteral("IDC_RESET_PREFS"),
+                                     QStringLiteral("IDC_RESET_PREFS"), QStringLiteral("IDC_DAILY_AT_START"),
+                                     QStringLiteral("IDC_LOGIN_NOTIFICATION"),
                                      QStringLiteral("IDOK"), QStringLiteral("IDCANCEL"),
                                      QStringLiteral("IDC_CHOOSE_FONT")}));
         // A focused button takes Enter; elsewhere Enter means "&Appliquer".
