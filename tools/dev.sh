@@ -2,7 +2,7 @@
 # QuolibracLite developer entry point, for a fresh Debian 12 machine.
 #
 #   tools/dev.sh run    install what is missing, build, start the program
-#   tools/dev.sh test   install what is missing, build, run the whole test suite
+#   tools/dev.sh test   install what is missing, check the format, build, run the whole test suite
 #                       (a normal build, then one with AddressSanitizer and
 #                       UndefinedBehaviorSanitizer, then the fuzz harnesses
 #                       built with clang and given a short run each)
@@ -21,7 +21,7 @@ PACKAGES=(
   python3-aiosmtpd openssl xclip
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   # Reading aloud: Qt TextToSpeech, its speech-dispatcher plugin, the
   # dispatcher with its espeak-ng voices (libao: the null output the speech
   # test uses). Debian 12's qt6-speech-dev does not pull in the QML
@@ -68,6 +68,8 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    echo "== the format of the C/C++ files (.clang-format) =="
+    bash "$ROOT/tools/check_format.sh" "$ROOT"
     build "$ROOT/build"
     (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
     echo "== again with AddressSanitizer and UndefinedBehaviorSanitizer =="
