@@ -5,7 +5,8 @@
 #   bash bench/run_bench.sh load --runs 7    the load benchmark alone, more repetitions
 #   bash bench/run_bench.sh search 100000    the search benchmark alone, one size
 # The arguments after the optional benchmark name go to each benchmark run:
-# [--runs N] [SIZE...]; the search benchmark also takes --only nothing|cap|some.
+# [--runs N] [SIZE...]; the search benchmark also takes --only nothing|cap|some|hard,
+# --cap N, --shipped FILE and --fts5 on|off.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -21,6 +21,8 @@ namespace {
 // which the check against the text then drops.
 constexpr int kClassBits = 6;
 constexpr std::size_t kTrigramCount = std::size_t(1) << (3 * kClassBits);
+// Beyond this, room is not taken ahead (the build refuses 1 GB of text anyway).
+constexpr std::size_t kMaxReserve = std::size_t(1) << 30;
 
 std::array<std::uint8_t, 256> MakeClasses()
 {
@@ -103,6 +105,30 @@ std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
         != SQLITE_OK)
         return nullptr;
     std::unique_ptr<SearchIndex> index(new SearchIndex);
+    // The folded texts are as long as the stored ones, give or take the few
+    // characters folding lengthens: room for them at once, so that the
+    // largest buffer never grows by doubling (which would hold up to twice
+    // its size while it copies).
+    sqlite3_stmt* size = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT count(*), total(length(CAST(titre AS BLOB))), "
+                           "total(length(CAST(texte AS BLOB))) FROM blague",
+                           -1, &size, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(size) == SQLITE_ROW) {
+        const auto jokes = static_cast<std::size_t>(sqlite3_column_int64(size, 0));
+        const auto titleBytes = static_cast<std::size_t>(sqlite3_column_double(size, 1));
+        const auto textBytes = static_cast<std::size_t>(sqlite3_column_double(size, 2));
+        if (titleBytes + textBytes < kMaxReserve) {
+            index->m_folded.reserve(titleBytes + textBytes + (titleBytes + textBytes) / 64);
+            index->m_titles.reserve(titleBytes);
+            index->m_ids.reserve(jokes);
+            index->m_start.reserve(jokes + 1);
+            index->m_textStart.reserve(jokes);
+            index->m_titleStart.reserve(jokes + 1);
+        }
+    }
+    sqlite3_finalize(size);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         const char* title;
