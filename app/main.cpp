@@ -1,6 +1,10 @@
 #include "app/JokeApp.h"
+#include "platform/Speech.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -8,5 +12,12 @@ int main(int argc, char* argv[])
     CJokeApp::SetupApplication();
     CJokeApp app;
     app.InitInstance();
+    // The window is closed and the settings are written. A speech thread
+    // left blocked in the speech service must not wake up while the
+    // libraries it runs in are torn down: end here, without their exit code.
+    if (Platform::AbandonedSpeechThreads() > 0) {
+        std::fflush(nullptr);
+        _exit(0);
+    }
     return 0;
 }

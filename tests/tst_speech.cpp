@@ -184,7 +184,7 @@ private slots:
         FakeSpeech speech(locales);
         speech.loaded = loaded;
         speech.none = none;
-        Share::CJokeReader reader(Platform::Speech()());
+        Share::CJokeReader reader([] { return Platform::Speech()(); });
         QCOMPARE(int(reader.Check()), availability);
         QCOMPARE(reader.Locale(), asked);
         QCOMPARE(speech.asked, asked == QLocale::c() ? QList<QLocale>{} : QList<QLocale>{asked});
@@ -198,7 +198,7 @@ private slots:
     void readerSaysPartsWithPauses()
     {
         FakeSpeech speech;
-        Share::CJokeReader reader(Platform::Speech()());
+        Share::CJokeReader reader([] { return Platform::Speech()(); });
         QList<bool> changes;
         reader.readingChanged = [&](bool reading) { changes << reading; };
         reader.Read(kTitle, kText);
@@ -228,7 +228,7 @@ private slots:
     void readerStops()
     {
         FakeSpeech speech;
-        Share::CJokeReader reader(Platform::Speech()());
+        Share::CJokeReader reader([] { return Platform::Speech()(); });
         // While a part is said: the engine is stopped, and its Ready goes
         // nowhere.
         reader.Read(kTitle, kText);
@@ -260,7 +260,7 @@ private slots:
         // that Ready must not count as the end of the new title.
         FakeSpeech speech;
         speech.autoSpeak = false;
-        Share::CJokeReader reader(Platform::Speech()());
+        Share::CJokeReader reader([] { return Platform::Speech()(); });
         reader.Read(kOtherTitle, QStringLiteral("Texte."));
         speech.Emit(State::Speaking);
         reader.Read(kTitle, kText); // stops, restarts from the title
@@ -502,7 +502,7 @@ private slots:
         engine->Start([&] { started = true; });
         QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
         // And a whole reading, its parts and pauses, through another one.
-        Share::CJokeReader reader(Platform::MakeQtSpeechEngine());
+        Share::CJokeReader reader(&Platform::MakeQtSpeechEngine);
         QList<bool> reading;
         reader.readingChanged = [&](bool now) { reading << now; };
         QTRY_VERIFY_WITH_TIMEOUT(reader.Check() != Share::CJokeReader::Availability::Unknown, 30000);
