@@ -1,5 +1,7 @@
 #include "share/JokeReader.h"
 
+#include <limits>
+
 namespace Share {
 
 SpeechTimeLimits& SpeechLimits()
@@ -8,8 +10,8 @@ SpeechTimeLimits& SpeechLimits()
     return limits;
 }
 
-const QString kNoAudioNoStart = QStringLiteral(
-    "Aucune sortie audio disponible : la synthèse vocale n'a pas commencé à parler. Vérifiez que le son "
+const QString kNoAudioSilent = QStringLiteral(
+    "Aucune sortie audio disponible : la synthèse vocale ne se fait pas entendre. Vérifiez que le son "
     "de la session fonctionne (PulseAudio ou PipeWire) et la sortie audio de speech-dispatcher.");
 const QString kNoAudioError = QStringLiteral(
     "Aucune sortie audio disponible : la synthèse vocale a signalé une erreur. Vérifiez que le son "
@@ -41,8 +43,8 @@ CJokeReader::CJokeReader(EngineMaker make)
         if (availabilityChanged)
             availabilityChanged();
     });
-    m_speakingStart.setSingleShot(true);
-    QObject::connect(&m_speakingStart, &QTimer::timeout, [this] { Fail(kNoAudioNoStart); });
+    m_partWatch.setSingleShot(true);
+    QObject::connect(&m_partWatch, &QTimer::timeout, [this] { Fail(kNoAudioSilent); });
     StartEngine();
 }
 
@@ -154,7 +156,7 @@ void CJokeReader::Read(const QString& title, const QString& text)
 void CJokeReader::Stop()
 {
     m_pause.stop();
-    m_speakingStart.stop();
+    m_partWatch.stop();
     m_parts.clear();
     m_next = 0;
     if (m_saying) {
@@ -184,7 +186,8 @@ void CJokeReader::Say(const QString& text)
 {
     m_saying = true;
     m_started = false;
-    m_speakingStart.start(SpeechLimits().speakingStartMs);
+    m_partLength = text.size();
+    m_partWatch.start(SpeechLimits().speakingStartMs);
     m_engine->Say(text);
 }
 
@@ -194,13 +197,18 @@ void CJokeReader::OnState(SpeechEngine::State state)
         return;
     switch (state) {
     case SpeechEngine::State::Speaking:
-        m_started = true;
-        m_speakingStart.stop();
+        if (!m_started) {
+            m_started = true;
+            const SpeechTimeLimits& limits = SpeechLimits();
+            const qsizetype wait = limits.partEndMs + limits.partEndPerCharMs * m_partLength;
+            m_partWatch.start(int(qMin(wait, qsizetype(std::numeric_limits<int>::max()))));
+        }
         break;
     case SpeechEngine::State::Ready:
         if (!m_started)
             return; // the end of a part stopped before this one
         m_saying = false;
+        m_partWatch.stop();
         SayNext();
         break;
     case SpeechEngine::State::Error:

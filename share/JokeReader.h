@@ -43,14 +43,20 @@ struct SpeechTimeLimits {
     int voiceSearchMs = 15000;
     // A part handed to the engine starts being spoken.
     int speakingStartMs = 5000;
+    // A part being spoken ends (a dispatcher that cannot open its audio
+    // output says it speaks, then never ends): this and a time a character,
+    // three times what a voice takes.
+    int partEndMs = 5000;
+    int partEndPerCharMs = 200;
     // After a voice search that ran out, the command comes back for another
     // try.
     int retryAfterMs = 5000;
 };
 SpeechTimeLimits& SpeechLimits();
 
-// Why a reading ended before its end, in French.
-extern const QString kNoAudioNoStart;
+// Why a reading ended before its end, in French: nothing was heard (a part
+// did not start or did not end in time), or the engine reported an error.
+extern const QString kNoAudioSilent;
 extern const QString kNoAudioError;
 
 class CJokeReader {
@@ -90,7 +96,7 @@ public:
     // or failed).
     std::function<void(bool reading)> readingChanged;
     // Called once when a reading ends on a failure (the engine's error, or a
-    // part that did not start being spoken in time), with the reason, after
+    // part that did not start or end in time), with the reason, after
     // readingChanged(false).
     std::function<void(const QString& reason)> failed;
 
@@ -119,7 +125,8 @@ private:
     QTimer m_pause;
     QTimer m_voiceSearch;   // the engine's answer to Start
     QTimer m_retry;         // the delay before another voice search
-    QTimer m_speakingStart; // the engine's Speaking after Say
+    QTimer m_partWatch;     // the engine's Speaking after Say, then its Ready
+    qsizetype m_partLength = 0;
 };
 
 } // namespace Share

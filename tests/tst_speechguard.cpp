@@ -56,10 +56,10 @@ Collection Jokes()
 // Short limits for the length of a test, the usual ones again after it.
 class ShortSpeechLimits {
 public:
-    ShortSpeechLimits(int voiceSearchMs, int speakingStartMs, int retryAfterMs)
+    explicit ShortSpeechLimits(const Share::SpeechTimeLimits& limits)
         : m_saved(Share::SpeechLimits())
     {
-        Share::SpeechLimits() = {voiceSearchMs, speakingStartMs, retryAfterMs};
+        Share::SpeechLimits() = limits;
     }
     ~ShortSpeechLimits() { Share::SpeechLimits() = m_saved; }
     ShortSpeechLimits(const ShortSpeechLimits&) = delete;
@@ -178,7 +178,7 @@ class TestSpeechGuard : public QObject {
 private slots:
     void voiceSearchRunsOutThenRetries()
     {
-        ShortSpeechLimits limits(200, 5000, 300);
+        ShortSpeechLimits limits({200, 5000, 5000, 200, 300});
         FakeSpeech speech;
         speech.startAtOnce = false; // the engine does not answer
         Share::CJokeReader reader([] { return Platform::Speech()(); });
@@ -213,7 +213,7 @@ private slots:
     {
         // An engine slower than the limit still gives its voice when it
         // answers.
-        ShortSpeechLimits limits(100, 5000, 60000);
+        ShortSpeechLimits limits({100, 5000, 5000, 200, 60000});
         FakeSpeech speech;
         speech.startAtOnce = false;
         Share::CJokeReader reader([] { return Platform::Speech()(); });
@@ -227,16 +227,22 @@ private slots:
     void failedReading_data()
     {
         QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("reason"); // empty: read on
-        QTest::newRow("reports an error") << QStringLiteral("error") << Share::kNoAudioError;
-        QTest::newRow("never starts speaking") << QStringLiteral("silent") << Share::kNoAudioNoStart;
-        QTest::newRow("starts just in time") << QStringLiteral("late") << QString();
+        QTest::newRow("reports an error") << QStringLiteral("error") << kTitle << Share::kNoAudioError;
+        QTest::newRow("never starts speaking") << QStringLiteral("silent") << kTitle << Share::kNoAudioSilent;
+        QTest::newRow("starts, never ends") << QStringLiteral("endless") << kTitle << Share::kNoAudioSilent;
+        QTest::newRow("starts and ends in time") << QStringLiteral("in time") << kTitle << QString();
+        QTest::newRow("a long part is given its time") << QStringLiteral("endless") << QString(100, QLatin1Char('a'))
+                                                       << QString();
     }
     void failedReading()
     {
         QFETCH(QString, engine);
+        QFETCH(QString, title);
         QFETCH(QString, reason);
-        ShortSpeechLimits limits(5000, 300, 5000);
+        // 300 ms to start; 400 ms and 10 ms a character to end.
+        ShortSpeechLimits limits({5000, 300, 400, 10, 5000});
         FakeSpeech speech;
         speech.autoSpeak = false;
         Share::CJokeReader reader([] { return Platform::Speech()(); });
@@ -247,15 +253,19 @@ private slots:
             QVERIFY(!reader.Reading()); // told after the reading ended
             failures << why;
         };
-        reader.Read(kTitle, QStringLiteral("— Oui ?\n— Non."));
+        reader.Read(title, QStringLiteral("— Oui ?\n— Non."));
         if (engine == QLatin1String("error")) {
             speech.Emit(State::Speaking);
             speech.Emit(State::Error);
-        } else if (engine == QLatin1String("late")) {
+        } else if (engine == QLatin1String("endless")) {
+            speech.Emit(State::Speaking);
+        } else if (engine == QLatin1String("in time")) {
             QTest::qWait(150);
             speech.Emit(State::Speaking);
+            QTest::qWait(300);
+            speech.Emit(State::Ready); // the title said: the pause runs
         }
-        QTest::qWait(600); // past the limit
+        QTest::qWait(800); // past the limits of a short part
         if (reason.isEmpty()) {
             QVERIFY(failures.isEmpty());
             QVERIFY(reader.Reading());
@@ -268,13 +278,13 @@ private slots:
         // Nothing more is said, and a late end of the part changes nothing.
         speech.Emit(State::Ready);
         QTest::qWait(800);
-        QCOMPARE(speech.said, QStringList{kTitle});
+        QCOMPARE(speech.said, QStringList{title});
         QCOMPARE(failures.size(), 1);
     }
 
     void failureShownInTheWindow()
     {
-        ShortSpeechLimits limits(5000, 300, 5000);
+        ShortSpeechLimits limits({5000, 300, 5000, 200, 5000});
         MainWindow w(Jokes());
         w.speech.autoSpeak = false; // nothing is heard
         w.Show(kCategory, kTitle);
@@ -285,8 +295,8 @@ private slots:
         QVERIFY(listen->isChecked());
         QTRY_VERIFY(!listen->isChecked());
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), Share::kNoAudioNoStart);
-        QCOMPARE(listen->toolTip(), Share::kNoAudioNoStart);
+        QCOMPARE(QToolTip::text(), Share::kNoAudioSilent);
+        QCOMPARE(listen->toolTip(), Share::kNoAudioSilent);
         QVERIFY(listen->isEnabled()); // a later press tries again
         QVERIFY(w.boxes.boxes.empty());
         // The next reading starts: the usual tooltip is back.
@@ -300,7 +310,7 @@ private slots:
 
     void voiceSearchRunsOutInTheWindow()
     {
-        ShortSpeechLimits limits(200, 5000, 300);
+        ShortSpeechLimits limits({200, 5000, 5000, 200, 300});
         MainWindow w(Jokes());
         w.speech.startAtOnce = false;
         w.Show(kCategory, kTitle);
@@ -343,7 +353,7 @@ private slots:
         QFETCH(bool, release);
         QFETCH(int, abandoned);
         const Block block = Block(at);
-        ShortSpeechLimits limits(400, 300, 200);
+        ShortSpeechLimits limits({400, 300, 5000, 200, 200});
         const auto gate = std::make_shared<Gate>();
         auto w = std::make_unique<MainWindow>(Jokes());
         std::optional<ScopedFake<Platform::SpeechSeam>> engine;
@@ -369,7 +379,7 @@ private slots:
             if (block == Block::Say) {
                 // Nothing is said: the reading ends with its reason.
                 QTRY_VERIFY(!listen->isChecked());
-                QCOMPARE(QToolTip::text(), Share::kNoAudioNoStart);
+                QCOMPARE(QToolTip::text(), Share::kNoAudioSilent);
             } else {
                 QTest::qWait(500); // past the limit: it did start speaking
                 QVERIFY(listen->isChecked());
@@ -391,6 +401,47 @@ private slots:
             gate->Open();
             QTest::qWait(300);
         }
+    }
+
+    void failingAudioOutput()
+    {
+        // The real engine, with a dispatcher whose audio output cannot be
+        // opened: the reading ends with its reason, and the window closes
+        // at once with its settings written.
+        PrivateSpeechDispatcher dispatcher(PrivateSpeechDispatcher::Audio::Failing);
+        if (!dispatcher.installed)
+            QSKIP("speech-dispatcher is not installed");
+        QVERIFY2(dispatcher.ready, qPrintable(dispatcher.Log()));
+        // Quicker than the usual limits; still far more than a voice takes
+        // to start and say the title.
+        ShortSpeechLimits limits({30000, 3000, 2000, 100, 5000});
+        qputenv("SPEECHD_ADDRESS", dispatcher.Address().toLocal8Bit());
+        auto w = std::make_unique<MainWindow>(Jokes());
+        std::optional<ScopedFake<Platform::SpeechSeam>> engine;
+        engine.emplace(Platform::Speech(), [] { return Platform::MakeQtSpeechEngine(); });
+        w->Type(QStringLiteral("docteur"));
+        w->Select(kTitle);
+        QAction* listen = Listen(*w);
+        QTRY_VERIFY_WITH_TIMEOUT(listen->isEnabled(), 30000);
+        qunsetenv("SPEECHD_ADDRESS");
+        w->View()->setFocus();
+        CtrlL(*w);
+        QVERIFY(listen->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!listen->isChecked(), 15000);
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("Aucune sortie audio disponible : ")),
+                 qPrintable(QToolTip::text()));
+        QCOMPARE(listen->toolTip(), QToolTip::text());
+        QVERIFY(w->boxes.boxes.empty());
+        QElapsedTimer clock;
+        clock.start();
+        w->dlg.OnCancel();
+        char value[64];
+        Profile::ReadString("General", "LastSearch", "", value, sizeof value,
+                            w->dir.Path() + QStringLiteral("/QuolibracLite.ini"));
+        QCOMPARE(QByteArray(value), QByteArray("docteur"));
+        engine.reset();
+        w.reset();
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void terminationWithABlockedEngine_data()
