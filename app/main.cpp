@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
     // left blocked in the speech service must not wake up while the
     // libraries it runs in are torn down: end here, without their exit code.
     if (Platform::AbandonedSpeechThreads() > 0) {
-        std::fflush(nullptr);
+        std::fflush(stdout); // not every stream: the speech library's thread may hold one
+        std::fflush(stderr);
         _exit(0);
     }
     return 0;

@@ -28,6 +28,9 @@ PACKAGES=(
   # integration package its CMake files require: qt6-declarative-dev.
   qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
+  # The program run as a process under Xvfb, its window found and typed
+  # into by xdotool (the speech process test).
+  xdotool
 )
 
 install_missing() {
