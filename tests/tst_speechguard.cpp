@@ -163,13 +163,6 @@ Platform::SpeechBackendMaker BlockingMaker(Block at, std::shared_ptr<Gate> gate)
         QVERIFY2(clock_.elapsed() < (bound), qPrintable(QStringLiteral("%1 took %2 ms").arg(what).arg(clock_.elapsed()))); \
     } while (false)
 
-CMainDlg* RunningWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dlg = qobject_cast<CMainDlg*>(top); dlg && dlg->isVisible())
-            return dlg;
-    return nullptr;
-}
 
 } // namespace
 
@@ -478,19 +471,14 @@ private slots:
             clock.start();
             std::raise(signal);
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] {
-            if (CMainDlg* dlg = RunningWindow())
-                dlg->done(42);
-        });
-        watchdog.start(10000);
+        // A window still open after 10 s fails the test, closed.
+        const WindowWatchdog watchdog(10000);
         const int abandonedBefore = Platform::AbandonedSpeechThreads();
         CJokeApp app;
         QVERIFY(!app.InitInstance());
         QVERIFY(shown);
         QVERIFY2(clock.elapsed() < kStepBoundMs + 500, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(watchdog.isActive());
+        QVERIFY(!watchdog.Fired());
         QCOMPARE(Platform::AbandonedSpeechThreads() - abandonedBefore, 1);
         char value[64];
         Profile::ReadString("General", "LastSearch", "", value, sizeof value,

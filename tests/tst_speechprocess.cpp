@@ -132,6 +132,17 @@ private:
     TempWorkDir m_dir;
 };
 
+// Once closed, the run ends within 2 s, as a normal end with status 0, the
+// search typed kept in its settings.
+void CheckEndedAtOnce(ProgramRun& run)
+{
+    const qint64 took = run.WaitForEnd();
+    QVERIFY2(took >= 0 && took < 2000, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process.exitCode(), 0);
+    QCOMPARE(run.Setting("General", "LastSearch"), QByteArray("docteur"));
+}
+
 } // namespace
 
 class TestSpeechProcess : public QObject {
@@ -168,11 +179,7 @@ private slots:
                 ::kill(pid_t(run.process.processId()), SIGTERM);
             else
                 QVERIFY(run.Keys(window, {QStringLiteral("Escape")}));
-            const qint64 took = run.WaitForEnd();
-            QVERIFY2(took >= 0 && took < 2000, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
-            QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(run.process.exitCode(), 0);
-            QCOMPARE(run.Setting("General", "LastSearch"), QByteArray("docteur"));
+            CheckEndedAtOnce(run);
         }
     }
 
@@ -198,11 +205,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(run.process.state(), QProcess::Running);
         QVERIFY(run.Keys(window, {QStringLiteral("Escape")}));
-        const qint64 took = run.WaitForEnd();
-        QVERIFY2(took >= 0 && took < 2000, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
-        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.process.exitCode(), 0);
-        QCOMPARE(run.Setting("General", "LastSearch"), QByteArray("docteur"));
+        CheckEndedAtOnce(run);
     }
 };
 
