@@ -31,6 +31,9 @@ PACKAGES=(
   # The login notification's test: a private session bus and a small
   # notification service of our own in Python.
   dbus python3-dbus python3-gi
+  # The program run as a process under Xvfb, its window found and typed
+  # into by xdotool (the speech process test).
+  xdotool
 )
 
 install_missing() {

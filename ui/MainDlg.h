@@ -270,6 +270,8 @@ private:
     void EnableJokeCommands();
     void AddJokeCommands(QMenu* menu);
     void UpdateListenCommand();
+    // Shows why a reading ended on a failure.
+    void ShowReadingFailure(const QString& reason);
     void ShowViewMenu(const QPoint& at);
 
     // Timer 1, the fade-in.

@@ -77,9 +77,14 @@ void CMainDlg::EnableJokeCommands()
         // The engine answers later (it may take seconds to list its voices);
         // the command waits for it, saying so.
         m_listenTip = m_actListen->toolTip();
-        m_reader = std::make_unique<Share::CJokeReader>(Platform::Speech()());
-        m_reader->readingChanged = [this](bool reading) { m_actListen->setChecked(reading); };
+        m_reader = std::make_unique<Share::CJokeReader>([] { return Platform::Speech()(); });
+        m_reader->readingChanged = [this](bool reading) {
+            m_actListen->setChecked(reading);
+            if (reading)
+                UpdateListenCommand(); // the reason of a failure before is gone
+        };
         m_reader->availabilityChanged = [this] { UpdateListenCommand(); };
+        m_reader->failed = [this](const QString& reason) { ShowReadingFailure(reason); };
     }
     UpdateListenCommand();
 }
@@ -88,7 +93,7 @@ void CMainDlg::UpdateListenCommand()
 {
     const QString reason = m_reader->UnavailableReason();
     m_actListen->setToolTip(reason.isEmpty() ? m_listenTip : reason);
-    m_actListen->setEnabled(m_reader->Check() == Share::CJokeReader::Availability::Available);
+    m_actListen->setEnabled(m_reader->CanRead());
 }
 
 QImage CMainDlg::RenderCard() const

@@ -17,16 +17,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
-CMainDlg* RunningWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dlg = qobject_cast<CMainDlg*>(top); dlg && dlg->isVisible())
-            return dlg;
-    return nullptr;
-}
-} // namespace
-
 class TestApp : public QObject {
     Q_OBJECT
 private slots:
@@ -77,17 +67,11 @@ private slots:
                 std::raise(signal);
             }
         });
-        // A watchdog: a window still open after 10 s fails the test, closed.
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] {
-            if (CMainDlg* dlg = RunningWindow())
-                dlg->done(42);
-        });
-        watchdog.start(10000);
+        // A window still open after 10 s fails the test, closed.
+        const WindowWatchdog watchdog(10000);
         CJokeApp app;
         QVERIFY(!app.InitInstance());
-        QVERIFY(watchdog.isActive());
+        QVERIFY(!watchdog.Fired());
         QVERIFY(typed);
         QCOMPARE(preferencesSeen, preferencesOpen);
         char value[64];

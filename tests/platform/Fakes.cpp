@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
 
 BoxRecorder::BoxRecorder(BoxAnswer answer)
     : answer(answer)
@@ -118,6 +122,72 @@ void FakeSpeech::Emit(Share::SpeechEngine::State next)
     state = next;
     if (current && current->stateChanged)
         current->stateChanged(next);
+}
+
+namespace {
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+PrivateSpeechDispatcher::PrivateSpeechDispatcher(Audio audio)
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
+    installed = !daemon.isEmpty();
+    if (!installed || !m_dir.isValid() || !QDir(m_dir.path()).mkpath(QStringLiteral("conf/modules")))
+        return;
+    const QByteArray output = audio == Audio::Null ? "libao" : "pulse";
+    WriteFile(m_dir.filePath(QStringLiteral("conf/speechd.conf")),
+              "AudioOutputMethod \"" + output + "\"\n"
+              "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+              "DefaultModule espeak-ng\n"
+              "DefaultLanguage \"fr\"\n");
+    WriteFile(m_dir.filePath(QStringLiteral("conf/modules/espeak-ng.conf")), {});
+    WriteFile(m_dir.filePath(QStringLiteral(".libao")), "default_driver=null\n");
+    const QString socket = m_dir.filePath(QStringLiteral("speechd.sock"));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_dir.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("no-pulse")));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")));
+    m_process.start(daemon, {QStringLiteral("--run-single"), QStringLiteral("--config-dir"),
+                             m_dir.filePath(QStringLiteral("conf")), QStringLiteral("--communication-method"),
+                             QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket,
+                             QStringLiteral("--timeout"), QStringLiteral("60")});
+    if (!m_process.waitForStarted(5000))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(socket) && clock.elapsed() < 15000 && m_process.state() == QProcess::Running)
+        QTest::qWait(50);
+    ready = QFile::exists(socket);
+}
+
+PrivateSpeechDispatcher::~PrivateSpeechDispatcher()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+QString PrivateSpeechDispatcher::Address() const
+{
+    return QStringLiteral("unix_socket:") + m_dir.filePath(QStringLiteral("speechd.sock"));
+}
+
+QString PrivateSpeechDispatcher::Log() const
+{
+    return QString::fromLocal8Bit(FileBytes(m_dir.filePath(QStringLiteral("server.log"))));
 }
 
 FakeSaveDialog::FakeSaveDialog(QString answer)

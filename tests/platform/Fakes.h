@@ -19,8 +19,10 @@
 #include <QImage>
 #include <QLocale>
 #include <QObject>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -145,6 +147,30 @@ public:
 private:
     std::function<void()> m_pendingStart;
     ScopedFake<Platform::SpeechSeam> m_fake;
+};
+
+// A speech-dispatcher of the test's own, on a private socket, with espeak-ng
+// speaking French: never the user's. Its audio output is libao's null one
+// (nothing heard, no sound card needed) or, for the failing case, PulseAudio
+// towards a server that is not there (opening the audio fails).
+class PrivateSpeechDispatcher {
+public:
+    enum class Audio { Null, Failing };
+    explicit PrivateSpeechDispatcher(Audio audio);
+    ~PrivateSpeechDispatcher();
+    PrivateSpeechDispatcher(const PrivateSpeechDispatcher&) = delete;
+    PrivateSpeechDispatcher& operator=(const PrivateSpeechDispatcher&) = delete;
+    // Whether speech-dispatcher is installed at all.
+    bool installed = false;
+    // Whether it listens on its socket.
+    bool ready = false;
+    // For SPEECHD_ADDRESS.
+    QString Address() const;
+    QString Log() const;
+
+private:
+    QTemporaryDir m_dir{QStringLiteral("/tmp/ql-speech-XXXXXX")}; // a socket path is short
+    QProcess m_process;
 };
 
 // Answers the save dialog without a window: records each request and answers

@@ -146,3 +146,21 @@ QStringList MenuEntries(const std::function<void()>& open, const QString& choose
     open();
     return entries;
 }
+
+CMainDlg* RunningWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dlg = qobject_cast<CMainDlg*>(top); dlg && dlg->isVisible())
+            return dlg;
+    return nullptr;
+}
+
+WindowWatchdog::WindowWatchdog(int ms)
+{
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, [] {
+        if (CMainDlg* dlg = RunningWindow())
+            dlg->done(42);
+    });
+    m_timer.start(ms);
+}

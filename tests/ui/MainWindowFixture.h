@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 class CSortedListBox;
@@ -51,6 +52,21 @@ public:
 
 private:
     void Start();
+};
+
+// The main window the program runs now (CJokeApp::InitInstance), or null.
+CMainDlg* RunningWindow();
+
+// Closes the running main window (done(42)) when it is still open `ms` after
+// the start: a test that waits for the program loop fails instead of
+// hanging. Fired() says whether it had to.
+class WindowWatchdog {
+public:
+    explicit WindowWatchdog(int ms);
+    bool Fired() const { return !m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
 };
 
 // Positions of the view's text shown bold and red.

@@ -14,14 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QProcess>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -166,7 +161,7 @@ private slots:
         FakeSpeech speech(locales);
         speech.loaded = loaded;
         speech.none = none;
-        Share::CJokeReader reader(Platform::Speech()());
+        Share::CJokeReader reader([] { return Platform::Speech()(); });
         QCOMPARE(int(reader.Check()), availability);
         QCOMPARE(reader.Locale(), asked);
         QCOMPARE(speech.asked, asked == QLocale::c() ? QList<QLocale>{} : QList<QLocale>{asked});
@@ -180,7 +175,7 @@ private slots:
     void readerSaysPartsWithPauses()
     {
         FakeSpeech speech;
-        Share::CJokeReader reader(Platform::Speech()());
+        Share::CJokeReader reader([] { return Platform::Speech()(); });
         QList<bool> changes;
         reader.readingChanged = [&](bool reading) { changes << reading; };
         reader.Read(kTitle, kText);
@@ -210,7 +205,7 @@ private slots:
     void readerStops()
     {
         FakeSpeech speech;
-        Share::CJokeReader reader(Platform::Speech()());
+        Share::CJokeReader reader([] { return Platform::Speech()(); });
         // While a part is said: the engine is stopped, and its Ready goes
         // nowhere.
         reader.Read(kTitle, kText);
@@ -242,7 +237,7 @@ private slots:
         // that Ready must not count as the end of the new title.
         FakeSpeech speech;
         speech.autoSpeak = false;
-        Share::CJokeReader reader(Platform::Speech()());
+        Share::CJokeReader reader([] { return Platform::Speech()(); });
         reader.Read(kOtherTitle, QStringLiteral("Texte."));
         speech.Emit(State::Speaking);
         reader.Read(kTitle, kText); // stops, restarts from the title
@@ -427,64 +422,22 @@ private slots:
 
     void realEngineSpeaks()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
-        if (daemon.isEmpty())
+        // A speech-dispatcher of this test only, with libao's null output:
+        // there may be no sound card, and the test must not speak through
+        // the user's one.
+        PrivateSpeechDispatcher dispatcher(PrivateSpeechDispatcher::Audio::Null);
+        if (!dispatcher.installed)
             QSKIP("speech-dispatcher is not installed");
-        // A speech-dispatcher of this test only, on a socket of its own,
-        // with espeak-ng and libao's null output: there may be no sound
-        // card, and the test must not speak through the user's one.
-        QTemporaryDir dir(QStringLiteral("/tmp/ql-speech-XXXXXX")); // a socket path is short
-        QVERIFY(dir.isValid());
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("conf/modules")));
-        QFile conf(dir.filePath(QStringLiteral("conf/speechd.conf")));
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write("AudioOutputMethod \"libao\"\n"
-                   "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-                   "DefaultModule espeak-ng\n"
-                   "DefaultLanguage \"fr\"\n");
-        conf.close();
-        QFile module(dir.filePath(QStringLiteral("conf/modules/espeak-ng.conf")));
-        QVERIFY(module.open(QIODevice::WriteOnly));
-        module.close();
-        QFile libao(dir.filePath(QStringLiteral(".libao")));
-        QVERIFY(libao.open(QIODevice::WriteOnly));
-        libao.write("default_driver=null\n");
-        libao.close();
-        const QString socket = dir.filePath(QStringLiteral("speechd.sock"));
+        QVERIFY2(dispatcher.ready, qPrintable(dispatcher.Log()));
 
-        QProcess server;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-        server.setProcessEnvironment(environment);
-        server.setProcessChannelMode(QProcess::MergedChannels);
-        server.setStandardOutputFile(dir.filePath(QStringLiteral("server.log")));
-        server.start(daemon, {QStringLiteral("--run-single"), QStringLiteral("--config-dir"), dir.filePath(QStringLiteral("conf")),
-                              QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
-                              QStringLiteral("--socket-path"), socket, QStringLiteral("--timeout"), QStringLiteral("60")});
-        QVERIFY(server.waitForStarted(5000));
-        struct Ender {
-            QProcess& process;
-            ~Ender()
-            {
-                process.terminate();
-                if (!process.waitForFinished(5000)) {
-                    process.kill();
-                    process.waitForFinished(2000);
-                }
-            }
-        } ender{server};
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 15000);
-
-        qputenv("SPEECHD_ADDRESS", ("unix_socket:" + socket).toLocal8Bit());
+        qputenv("SPEECHD_ADDRESS", dispatcher.Address().toLocal8Bit());
         std::unique_ptr<Share::SpeechEngine> engine = Platform::MakeQtSpeechEngine();
         // The engine is made on its own thread; the answer comes back here.
         bool started = false;
         engine->Start([&] { started = true; });
         QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
         // And a whole reading, its parts and pauses, through another one.
-        Share::CJokeReader reader(Platform::MakeQtSpeechEngine());
+        Share::CJokeReader reader(&Platform::MakeQtSpeechEngine);
         QList<bool> reading;
         reader.readingChanged = [&](bool now) { reading << now; };
         QTRY_VERIFY_WITH_TIMEOUT(reader.Check() != Share::CJokeReader::Availability::Unknown, 30000);
