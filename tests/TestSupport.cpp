@@ -233,8 +233,8 @@ int FakeKeyring::Count(Platform::KeyringOp op) const
 
 FakePasswordPrompt::FakePasswordPrompt(std::optional<QString> answer)
     : answer(std::move(answer))
-    , m_fake(Platform::PasswordPrompt(), [this](QWidget*, const QString& account, QString& password) {
-        accounts << account;
+    , m_fake(Platform::PasswordPrompt(), [this](QWidget*, const QString& user, const QString& server, QString& password) {
+        accounts << user + QStringLiteral(" sur ") + server;
         if (!this->answer)
             return false;
         password = *this->answer;
@@ -748,4 +748,20 @@ QList<int> MarkedPositions(QTextEdit* view)
             marked << position;
     }
     return marked;
+}
+
+QByteArray QuotedPrintableDecoded(const QByteArray& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '=') {
+            out += text[i];
+        } else if (text.mid(i + 1, 2) == "\r\n") {
+            i += 2;
+        } else {
+            out += char(text.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        }
+    }
+    return out;
 }

@@ -192,7 +192,8 @@ private:
 };
 
 // Answers the password question without a window: records the account
-// asked for, and gives `answer` (or cancels when there is none).
+// asked for ("user sur server"), and gives `answer` (or cancels when there
+// is none).
 class FakePasswordPrompt {
 public:
     explicit FakePasswordPrompt(std::optional<QString> answer);
@@ -257,6 +258,10 @@ private:
 // The number of file descriptors this process has open (to tell a leaked
 // socket).
 int OpenDescriptors();
+
+// A quoted-printable text decoded (soft line breaks dropped, =XX as bytes),
+// written here apart from the program's encoder so that each checks the other.
+QByteArray QuotedPrintableDecoded(const QByteArray& text);
 
 // Changes no window's opacity: records every alpha value asked for, with the
 // window, and answers `result` (0: a platform that cannot change opacity).
