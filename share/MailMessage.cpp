@@ -8,6 +8,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Share {
@@ -179,8 +180,13 @@ std::string MakeMessageId(const std::string& domain)
         for (int shift = 28; shift >= 0; shift -= 4)
             id += kHex[(word >> shift) & 15];
     }
+    // A domain that is no plain host name (it would make a header line of
+    // other bytes) gives way to "localhost".
+    const bool plain = !domain.empty() && std::all_of(domain.begin(), domain.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    });
     id += '@';
-    id += domain.empty() ? std::string("localhost") : domain;
+    id += plain ? domain : std::string("localhost");
     id += '>';
     return id;
 }

@@ -58,7 +58,8 @@ std::string FormatDate(std::time_t when);
 std::string QuotedPrintable(const std::string& text);
 
 // A new Message-ID: "<" a random part "@" `domain` ">" (the domain of the
-// sender's mailbox; "localhost" when it has none).
+// sender's mailbox; "localhost" when it has none, or one of other
+// characters than letters, digits, dots and hyphens).
 std::string MakeMessageId(const std::string& domain);
 
 // The domain of a mailbox: what follows its last "@", or empty.
