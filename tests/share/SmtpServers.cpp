@@ -172,3 +172,23 @@ QByteArray QuotedPrintableDecoded(const QByteArray& text)
     }
     return out;
 }
+
+quint16 ClosedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+QString LongHostName(int length, char letter)
+{
+    QString name;
+    while (name.size() < length) {
+        if (!name.isEmpty())
+            name += QLatin1Char('.');
+        name += QString(std::min<qsizetype>(63, length - name.size()), QLatin1Char(letter));
+    }
+    return name;
+}

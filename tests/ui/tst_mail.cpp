@@ -65,18 +65,6 @@ QByteArray MailSettings(const CSettings& s)
         + s.m_szEmailLastRecipient;
 }
 
-// A host name of `length` characters: labels of at most 63 `letter`s.
-QString LongHostName(int length, char letter)
-{
-    QString name;
-    while (name.size() < length) {
-        if (!name.isEmpty())
-            name += QLatin1Char('.');
-        name += QString(std::min<qsizetype>(63, length - name.size()), QLatin1Char(letter));
-    }
-    return name;
-}
-
 // ---- the main window and its servers ------------------------------------
 
 const QString kTitle = QStringLiteral("Zoé et l’œuf");
@@ -144,17 +132,6 @@ QStringList Strings(const QJsonValue& value)
         out << v.toString();
     return out;
 }
-
-// A port where nothing listens.
-quint16 ClosedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 
 } // namespace
 

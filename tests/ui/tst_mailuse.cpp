@@ -25,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -60,33 +59,11 @@ QByteArray LocalIni()
     return Ini(QStringLiteral("zoe@example.org"), QStringLiteral("127.0.0.1"), QStringLiteral("ami@example.org"));
 }
 
-// A host name of `length` characters: labels of at most 63 `letter`s.
-QString LongHostName(int length, char letter)
-{
-    QString name;
-    while (name.size() < length) {
-        if (!name.isEmpty())
-            name += QLatin1Char('.');
-        name += QString(std::min<qsizetype>(63, length - name.size()), QLatin1Char(letter));
-    }
-    return name;
-}
-
 // A mailbox of `length` characters.
 QString LongAddress(int length)
 {
     const QString local = QStringLiteral("marie-helene.de-la-fontaine");
     return local + QLatin1Char('@') + LongHostName(length - int(local.size()) - 1, 'l');
-}
-
-// A port where nothing listens.
-quint16 ClosedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
 }
 
 void SetField(CMailDlg* dlg, int id, const QString& text)
