@@ -20,7 +20,9 @@
 #include <Poco/Net/MailStream.h>
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -178,7 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string header = message.Header(when);
     const std::vector<std::string> lines = CrLfLines(header);
-    static const char* const kFields[] = {"From: ", "To: ", "Subject: ", "X-Mailer: ", "Content-Type: ", "Date: "};
+    static const char* const kFields[] = {"From: ",         "To: ",   "Subject: ",
+                                          "X-Mailer: ",     "MIME-Version: ", "Content-Type: ",
+                                          "Content-Transfer-Encoding: ", "Date: ", "Message-ID: "};
     std::size_t field = 0;
     for (const std::string& line : lines) {
         FUZZ_CHECK(!line.empty());
@@ -211,7 +215,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         unstuffed += (sent[i][0] == '.' ? sent[i].substr(1) : sent[i]) + "\r\n";
     }
     FUZZ_CHECK(unstuffed == plain);
-    // The body came through whole, its line breaks as CR LF.
-    FUZZ_CHECK(plain.compare(header.size(), std::string::npos, "\r\n" + Share::CrLfLineBreaks(body) + "\r\n") == 0);
+    // The body came through in quoted-printable: 7-bit lines of at most 76
+    // characters that decode to the body whole, its line breaks as CR LF.
+    const std::string encoded = Share::QuotedPrintable(Share::CrLfLineBreaks(body));
+    FUZZ_CHECK(plain.compare(header.size(), std::string::npos, "\r\n" + encoded + "\r\n") == 0);
+    std::string decoded;
+    for (const std::string& line : CrLfLines(encoded + "\r\n")) {
+        FUZZ_CHECK(line.size() <= 76 && SevenBitText(line));
+        const bool soft = !line.empty() && line.back() == '=';
+        const std::string text = soft ? line.substr(0, line.size() - 1) : line;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '=') {
+                decoded += text[i];
+                continue;
+            }
+            FUZZ_CHECK(i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
+                       && std::isxdigit(static_cast<unsigned char>(text[i + 2])));
+            decoded += char(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        }
+        if (!soft)
+            decoded += "\r\n";
+    }
+    FUZZ_CHECK(decoded == Share::CrLfLineBreaks(body) + "\r\n");
     return 0;
 }

@@ -212,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool secure = (data[0] & 0x80) != 0;
     Share::SmtpOptions options;
     if (secure) {
-        options.security = Share::SmtpSecurity::StartTls;
+        options.security = MailSecurity::StartTls;
         options.user = "jo@example.org";
         options.password = kPassword;
     }

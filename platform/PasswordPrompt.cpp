@@ -6,11 +6,11 @@
 namespace Platform {
 
 namespace {
-bool RealPrompt(QWidget* parent, const QString& account, QString& password)
+bool RealPrompt(QWidget* parent, const QString& user, const QString& server, QString& password)
 {
     bool ok = false;
     const QString typed = QInputDialog::getText(parent, QStringLiteral("Mot de passe"),
-                                                QStringLiteral("Mot de passe du compte %1 :").arg(account),
+                                                QStringLiteral("Mot de passe de l'utilisateur %1 sur %2 :").arg(user, server),
                                                 QLineEdit::Password, QString(), &ok);
     if (ok)
         password = typed;

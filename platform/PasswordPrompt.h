@@ -10,8 +10,9 @@ class QWidget;
 
 namespace Platform {
 
-// Asks the password of `account` over `parent`; false when the user cancels.
-using PasswordPromptSeam = Seam<bool(QWidget* parent, const QString& account, QString& password)>;
+// Asks the password of `user` on `server` over `parent` ("Mot de passe de
+// l'utilisateur zoe sur smtp.example.org :"); false when the user cancels.
+using PasswordPromptSeam = Seam<bool(QWidget* parent, const QString& user, const QString& server, QString& password)>;
 PasswordPromptSeam& PasswordPrompt();
 
 } // namespace Platform

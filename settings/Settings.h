@@ -29,9 +29,11 @@ public:
     void SetViewFont(std::unique_ptr<CFontRecord> font);
 
     char m_szPseudo[32] = {};
-    char m_szSmtpServer[32] = {};
-    char m_szEmailSender[32] = {};
-    char m_szEmailLastRecipient[32] = {};
+    // Whole addresses and server names (see MailConnection::kMaxAddress and
+    // kMaxServerName): a cut address can be somebody else's.
+    char m_szSmtpServer[254] = {};
+    char m_szEmailSender[255] = {};
+    char m_szEmailLastRecipient[255] = {};
     char m_szDefaultTheme[32] = {};
     char m_szLastSearch[32] = {};
     std::unique_ptr<CFontRecord> m_pViewFont;
@@ -47,10 +49,18 @@ public:
     char m_szDailyJokeShown[16] = {};
 };
 
-// How the connection to the mail server is protected.
+// How the connection to the mail server is protected: not at all, STARTTLS
+// after the greeting, or TLS from the first byte (implicit TLS). The one
+// enum of the settings, the dialogs and the SMTP session.
 enum class MailSecurity { None, StartTls, Tls };
 
 namespace MailConnection {
+
+// The longest address a mail path may hold (RFC 5321) and the longest DNS
+// name: the sender, the recipient and the server keep that many characters;
+// a longer text is refused, never cut.
+constexpr int kMaxAddress = 254;
+constexpr int kMaxServerName = 253;
 
 // The default port, used when no valid port is set.
 constexpr unsigned short kDefaultPort = 25;

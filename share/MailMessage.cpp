@@ -6,6 +6,9 @@
 
 #include <Poco/Net/MailMessage.h>
 
+#include <QRandomGenerator>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace Share {
@@ -119,15 +122,90 @@ std::string FormatDate(std::time_t when)
     return text;
 }
 
+std::string QuotedPrintable(const std::string& text)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    constexpr std::size_t kMaxLine = 76;
+    std::string out;
+    out.reserve(text.size() + text.size() / 4 + 8);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        const bool last = end == std::string::npos;
+        if (last)
+            end = text.size();
+        std::size_t column = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            // A blank at the end of a line is encoded: a transport may drop it.
+            const bool blankAtEnd = (c == ' ' || c == '\t') && i + 1 == end;
+            const bool plain = ((c >= 33 && c <= 126 && c != '=') || c == ' ' || c == '\t') && !blankAtEnd;
+            const std::size_t width = plain ? 1 : 3;
+            // Room for the piece and, unless it ends the line, a soft break.
+            const std::size_t room = i + 1 == end ? kMaxLine : kMaxLine - 1;
+            if (column + width > room) {
+                out += "=\r\n";
+                column = 0;
+            }
+            if (plain) {
+                out += char(c);
+            } else {
+                out += '=';
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            }
+            column += width;
+        }
+        if (last)
+            break;
+        out += "\r\n";
+        start = end + 2;
+    }
+    return out;
+}
+
+std::string MailboxDomain(const std::string& mailbox)
+{
+    const std::size_t at = mailbox.rfind('@');
+    return at == std::string::npos ? std::string() : mailbox.substr(at + 1);
+}
+
+std::string MakeMessageId(const std::string& domain)
+{
+    // 128 random bits from the system's source, in hexadecimal.
+    static const char kHex[] = "0123456789abcdef";
+    std::string id = "<";
+    for (int i = 0; i < 4; ++i) {
+        const quint32 word = QRandomGenerator::system()->generate();
+        for (int shift = 28; shift >= 0; shift -= 4)
+            id += kHex[(word >> shift) & 15];
+    }
+    // A domain that is no plain host name (it would make a header line of
+    // other bytes) gives way to "localhost".
+    const bool plain = !domain.empty() && std::all_of(domain.begin(), domain.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    });
+    id += '@';
+    id += plain ? domain : std::string("localhost");
+    id += '>';
+    return id;
+}
+
 bool HoldsLineBreak(const std::string& text)
 {
     return text.find_first_of("\r\n") != std::string::npos;
 }
 
+void CMailMessage::SetSender(const Address& sender)
+{
+    m_sender = sender;
+    m_messageId = MakeMessageId(MailboxDomain(sender.mailbox));
+}
+
 bool CMailMessage::FitsOnItsLines() const
 {
     for (const std::string* text : {&m_sender.name, &m_sender.mailbox, &m_recipient.name, &m_recipient.mailbox,
-                                    &m_subject})
+                                    &m_subject, &m_messageId})
         if (HoldsLineBreak(*text))
             return false;
     return true;
@@ -140,14 +218,18 @@ std::string CMailMessage::Header(std::time_t when) const
     header += "\r\nTo: " + FormatAddress(m_recipient) + "\r\n";
     header += "Subject: " + EncodeWord(m_subject);
     header += std::string("\r\nX-Mailer: ") + kMailer + "\r\n";
+    header += "MIME-Version: 1.0\r\n";
     header += std::string("Content-Type: ") + kMailContentType + ";\r\n\tcharset=" + kMailCharset + "\r\n";
+    header += "Content-Transfer-Encoding: quoted-printable\r\n";
     header += "Date: " + FormatDate(when) + "\r\n";
+    if (!m_messageId.empty())
+        header += "Message-ID: " + m_messageId + "\r\n";
     return header;
 }
 
 std::string CMailMessage::Data(std::time_t when) const
 {
-    return Header(when) + "\r\n" + CrLfLineBreaks(m_body) + "\r\n";
+    return Header(when) + "\r\n" + QuotedPrintable(CrLfLineBreaks(m_body)) + "\r\n";
 }
 
 } // namespace Share

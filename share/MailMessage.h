@@ -52,6 +52,19 @@ std::string FormatAddress(const Address& address);
 // time, English names.
 std::string FormatDate(std::time_t when);
 
+// A body as quoted-printable (RFC 2045): the mail is then 7-bit clean on any
+// server. `text` has CR LF line breaks; so has the result, whose lines hold
+// at most 76 characters (soft line breaks "=" CR LF where a line is longer).
+std::string QuotedPrintable(const std::string& text);
+
+// A new Message-ID: "<" a random part "@" `domain` ">" (the domain of the
+// sender's mailbox; "localhost" when it has none, or one of other
+// characters than letters, digits, dots and hyphens).
+std::string MakeMessageId(const std::string& domain);
+
+// The domain of a mailbox: what follows its last "@", or empty.
+std::string MailboxDomain(const std::string& mailbox);
+
 // Whether a text holds a CR or an LF: such a text would end a command or a
 // header line early and let the rest be read as commands or headers of its
 // own.
@@ -61,7 +74,9 @@ class CMailMessage {
 public:
     // The one recipient ("To"); a second call replaces it.
     void AddRecipient(const Address& recipient) { m_recipient = recipient; }
-    void SetSender(const Address& sender) { m_sender = sender; }
+    // The sender; a new Message-ID in the sender's domain goes with it.
+    void SetSender(const Address& sender);
+    void SetMessageId(const std::string& id) { m_messageId = id; }
     void SetSubject(const char* subject) { m_subject = subject ? subject : ""; }
     void SetContent(const char* body) { m_body = body ? body : ""; }
 
@@ -69,16 +84,18 @@ public:
     const Address& Recipient() const { return m_recipient; }
     const std::string& Subject() const { return m_subject; }
     const std::string& Content() const { return m_body; }
+    const std::string& MessageId() const { return m_messageId; }
 
     // True when no address or subject holds a line break (see HoldsLineBreak).
     bool FitsOnItsLines() const;
 
     // The header lines, each ended by CR LF: From, To, Subject, X-Mailer,
-    // Content-Type, Date.
+    // MIME-Version, Content-Type, Content-Transfer-Encoding, Date, Message-ID.
     std::string Header(std::time_t when) const;
     // What follows DATA before the dots are stuffed: the header, an empty
-    // line, the body with CR LF line breaks, and the CR LF that opens the end
-    // of data. The SMTP session stuffs the dots and adds ".\r\n".
+    // line, the body with CR LF line breaks in quoted-printable, and the
+    // CR LF that opens the end of data. The SMTP session stuffs the dots and
+    // adds ".\r\n".
     std::string Data(std::time_t when) const;
 
 private:
@@ -86,6 +103,7 @@ private:
     Address m_recipient;
     std::string m_subject;
     std::string m_body;
+    std::string m_messageId;
 };
 
 } // namespace Share

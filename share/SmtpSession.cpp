@@ -21,12 +21,17 @@
 #include <openssl/x509v3.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <cctype>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <netdb.h>
+#include <thread>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -45,7 +50,120 @@ public:
     using SMTPClientSession::socket;
 };
 
+// The deadlines of the session's waits, and its cancelling. Each wait is
+// armed with a deadline for the whole of it; when the deadline passes, or
+// when the user cancels, the socket is shut down from this watch's own
+// thread, which ends any read (and, shut both ways, a connection attempt or
+// a handshake) at once. A wait restarted by each byte a server trickles, as
+// the socket's own timeouts are, could last for ever.
+class CSmtpSession::Alarm {
+public:
+    ~Alarm()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    // The socket to shut down, until Detach (always before it is closed).
+    void Attach(int fd)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_fd = fd;
+        if (m_cancelled && m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RD);
+    }
+    void Detach()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_fd = -1;
+    }
+    // A wait of at most `ms` begins; `how` is what a deadline shuts down:
+    // SHUT_RD where a QUIT may still go out, SHUT_RDWR where nothing may.
+    void Arm(int ms, int how)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_start = Clock::now();
+        m_deadline = m_start + std::chrono::milliseconds(ms);
+        m_how = how;
+        m_armed = true;
+        m_fired = false;
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { Run(); });
+        m_wake.notify_all();
+    }
+    // The wait is over: whether its deadline passed, and how long it lasted.
+    bool Disarm(int& waitedMs)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_armed = false;
+        waitedMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_start).count());
+        return m_fired;
+    }
+    void Cancel()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_cancelled = true;
+        if (m_fd >= 0)
+            ::shutdown(m_fd, m_armed ? m_how : SHUT_RD);
+    }
+    bool Cancelled() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_cancelled;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_quit) {
+            if (!m_armed) {
+                m_wake.wait(lock);
+                continue;
+            }
+            m_wake.wait_until(lock, m_deadline);
+            if (m_armed && !m_quit && Clock::now() >= m_deadline) {
+                m_fired = true;
+                m_armed = false;
+                if (m_fd >= 0)
+                    ::shutdown(m_fd, m_how);
+            }
+        }
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_thread;
+    int m_fd = -1;
+    int m_how = SHUT_RD;
+    bool m_armed = false;
+    bool m_fired = false;
+    bool m_cancelled = false;
+    bool m_quit = false;
+    Clock::time_point m_start;
+    Clock::time_point m_deadline;
+};
+
 namespace {
+
+// The sockets' own timeouts stand behind the session's deadlines, a little
+// later, so that the deadline is always what ends a wait.
+constexpr int kBackstopMs = 5000;
+
+Poco::Timespan Backstop(int ms)
+{
+    return Poco::Timespan(Poco::Timespan::TimeDiff(ms + kBackstopMs) * 1000);
+}
+
+int SocketDescriptor(const Poco::Net::Socket& socket)
+{
+    return socket.impl() ? int(socket.impl()->sockfd()) : -1;
+}
 
 QString SystemText(int code)
 {
@@ -198,6 +316,14 @@ std::string ChooseAuth(const std::vector<std::string>& extensions)
     return plain ? "PLAIN" : login ? "LOGIN" : std::string();
 }
 
+QString SecondsText(int ms)
+{
+    const int tenths = (ms + 50) / 100;
+    if (tenths % 10 == 0)
+        return QString::number(tenths / 10);
+    return QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
+}
+
 QString StepText(SmtpStep step)
 {
     switch (step) {
@@ -219,9 +345,21 @@ QString StepText(SmtpStep step)
     }
 }
 
-CSmtpSession::CSmtpSession(int replyTimeoutMs)
+CSmtpSession::CSmtpSession(int replyTimeoutMs, int connectTimeoutMs)
     : m_replyTimeoutMs(replyTimeoutMs > 0 ? replyTimeoutMs : kDefaultReplyTimeoutMs)
+    , m_connectTimeoutMs(connectTimeoutMs > 0 ? connectTimeoutMs : std::min(m_replyTimeoutMs, kDefaultConnectTimeoutMs))
+    , m_alarm(std::make_unique<Alarm>())
 {
+}
+
+void CSmtpSession::Cancel()
+{
+    m_alarm->Cancel();
+}
+
+bool CSmtpSession::Cancelled() const
+{
+    return m_alarm->Cancelled();
 }
 
 CSmtpSession::~CSmtpSession()
@@ -240,6 +378,65 @@ void CSmtpSession::FailSystem(SmtpStep step, int code, const QString& text)
     m_failure.description = text;
 }
 
+void CSmtpSession::FailNetwork(SmtpStep step, int code, int waitedMs)
+{
+    const QString server = QString::fromLocal8Bit(m_server.c_str());
+    const QString port = QString::number(m_port);
+    QString text;
+    if (step == SmtpStep::Resolve) {
+        switch (code) {
+        case EAI_NONAME:
+        case EAI_NODATA:
+        case EAI_ADDRFAMILY:
+        case EAI_FAIL:
+            text = QStringLiteral("Le serveur de mail « %1 » (port %2) est introuvable : ce nom est inconnu.")
+                       .arg(server, port);
+            break;
+        default:
+            text = QStringLiteral("Le nom du serveur de mail « %1 » (port %2) n'a pas pu être résolu : %3")
+                       .arg(server, port, QString::fromLocal8Bit(gai_strerror(code)));
+            break;
+        }
+        FailSystem(step, code, text);
+        return;
+    }
+    switch (code) {
+    case ECONNREFUSED:
+        text = QStringLiteral("Le serveur de mail « %1 » refuse la connexion sur le port %2 : aucun service de mail "
+                              "n'y répond.")
+                   .arg(server, port);
+        break;
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+        text = QStringLiteral("Le serveur de mail « %1 » (port %2) est injoignable : la machine ou le réseau ne "
+                              "répond pas.")
+                   .arg(server, port);
+        break;
+    case ETIMEDOUT:
+        text = QStringLiteral("Le serveur de mail « %1 » n'a pas accepté la connexion sur le port %2 en %3 secondes.")
+                   .arg(server, port, SecondsText(waitedMs > 0 ? waitedMs : m_connectTimeoutMs));
+        break;
+    case ECONNRESET:
+        text = QStringLiteral("Le serveur de mail « %1 » (port %2) a coupé la connexion.").arg(server, port);
+        break;
+    default:
+        text = QStringLiteral("La connexion au serveur de mail « %1 » (port %2) a échoué : %3")
+                   .arg(server, port, SystemText(code));
+        break;
+    }
+    FailSystem(step, code, text);
+    m_failure.timedOut = code == ETIMEDOUT;
+    m_failure.waitedMs = waitedMs;
+}
+
+void CSmtpSession::FailCancelled(SmtpStep step)
+{
+    m_failure = {};
+    m_failure.kind = SmtpFailure::Kind::Cancelled;
+    m_failure.step = step;
+    m_failure.description = QStringLiteral("Envoi annulé.");
+}
+
 void CSmtpSession::FailRefused(SmtpStep step, const QString& text)
 {
     m_failure = {};
@@ -248,16 +445,19 @@ void CSmtpSession::FailRefused(SmtpStep step, const QString& text)
     m_failure.description = text;
 }
 
-void CSmtpSession::FailSmtp(SmtpStep step, int status, const std::string& reply, bool timedOut)
+void CSmtpSession::FailSmtp(SmtpStep step, int status, const std::string& reply, bool timedOut, int waitedMs)
 {
     m_failure = {};
     m_failure.kind = SmtpFailure::Kind::Smtp;
     m_failure.step = step;
     m_failure.code = status;
     m_failure.reply = reply;
+    m_failure.timedOut = timedOut;
+    m_failure.waitedMs = waitedMs;
     QString text = StepText(step);
     if (timedOut)
-        text += QStringLiteral("\nPas de réponse du serveur en %1 secondes.").arg(m_replyTimeoutMs / 1000.0);
+        text += QStringLiteral("\nPas de réponse du serveur en %1 secondes.")
+                    .arg(SecondsText(waitedMs > 0 ? waitedMs : m_replyTimeoutMs));
     else if (reply.empty())
         text += QStringLiteral("\nLe serveur a fermé la connexion sans répondre.");
     else
@@ -267,37 +467,65 @@ void CSmtpSession::FailSmtp(SmtpStep step, int status, const std::string& reply,
 
 bool CSmtpSession::OpenSocket(const char* server, unsigned short port, Poco::Net::StreamSocket& socket)
 {
-    // IPv4, the name resolved by the system so that its own text reports a
-    // name it cannot find.
+    m_server = server ? server : "";
+    m_port = port;
+    if (Cancelled()) {
+        FailCancelled(SmtpStep::Resolve);
+        return false;
+    }
+    // IPv4, the name resolved by the system.
     addrinfo hints = {};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    const int resolved = getaddrinfo(server ? server : "", nullptr, &hints, &found);
+    const int resolved = getaddrinfo(m_server.c_str(), nullptr, &hints, &found);
     if (resolved != 0 || !found) {
-        const int code = resolved == EAI_SYSTEM ? errno : resolved;
-        FailSystem(SmtpStep::Resolve, code,
-                   resolved == EAI_SYSTEM ? SystemText(code) : QString::fromLocal8Bit(gai_strerror(resolved)));
         if (found)
             freeaddrinfo(found);
+        if (Cancelled())
+            FailCancelled(SmtpStep::Resolve);
+        else if (resolved == EAI_SYSTEM)
+            FailNetwork(SmtpStep::Connect, errno);
+        else
+            FailNetwork(SmtpStep::Resolve, resolved);
         return false;
     }
     const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
     const Poco::Net::IPAddress host(&ipv4->sin_addr, sizeof ipv4->sin_addr);
     freeaddrinfo(found);
-
-    const Poco::Timespan timeout(Poco::Timespan::TimeDiff(m_replyTimeoutMs) * 1000);
-    try {
-        socket.connect(Poco::Net::SocketAddress(host, port), timeout);
-    } catch (const Poco::TimeoutException& e) {
-        FailSystem(SmtpStep::Connect, ETIMEDOUT, SystemText(ErrorCode(e, ETIMEDOUT)));
-        return false;
-    } catch (const Poco::Exception& e) {
-        const int code = ErrorCode(e, 0);
-        FailSystem(SmtpStep::Connect, code, code ? SystemText(code) : QString::fromStdString(e.displayText()));
+    if (Cancelled()) {
+        FailCancelled(SmtpStep::Connect);
         return false;
     }
-    return true;
+
+    int code = 0;
+    bool timedOut = false;
+    int waited = 0;
+    try {
+        // The socket exists before the attempt, so that a deadline or the
+        // user can end the attempt by shutting it down.
+        socket = Poco::Net::StreamSocket(Poco::Net::SocketAddress::IPv4);
+        m_alarm->Attach(SocketDescriptor(socket));
+        m_alarm->Arm(m_connectTimeoutMs, SHUT_RDWR);
+        socket.connect(Poco::Net::SocketAddress(host, port), Backstop(m_connectTimeoutMs));
+    } catch (const Poco::TimeoutException&) {
+        timedOut = true;
+    } catch (const Poco::Exception& e) {
+        code = ErrorCode(e, EIO);
+    }
+    timedOut = m_alarm->Disarm(waited) || timedOut;
+    if (!Cancelled() && !timedOut && code == 0)
+        return true;
+    m_alarm->Detach();
+    try {
+        socket.close();
+    } catch (const Poco::Exception&) {
+    }
+    if (Cancelled())
+        FailCancelled(SmtpStep::Connect);
+    else
+        FailNetwork(SmtpStep::Connect, timedOut ? ETIMEDOUT : code, timedOut ? waited : 0);
+    return false;
 }
 
 bool CSmtpSession::Connect(const char* server, unsigned short port)
@@ -307,7 +535,7 @@ bool CSmtpSession::Connect(const char* server, unsigned short port)
     if (!OpenSocket(server, port, socket))
         return false;
     m_client = std::make_unique<Client>(socket);
-    m_client->setTimeout(Poco::Timespan(Poco::Timespan::TimeDiff(m_replyTimeoutMs) * 1000));
+    m_client->setTimeout(Backstop(m_replyTimeoutMs));
     m_connected = true;
 
     if (!AwaitReply(SmtpStep::Greeting, 220))
@@ -318,12 +546,12 @@ bool CSmtpSession::Connect(const char* server, unsigned short port)
 bool CSmtpSession::Connect(const char* server, unsigned short port, const SmtpOptions& options)
 {
     const bool login = !options.user.empty();
-    if (options.security == SmtpSecurity::None && !login)
+    if (options.security == MailSecurity::None && !login)
         return Connect(server, port);
     m_failure = {};
     // A password goes only through a protected channel: without one, nothing
     // at all is sent.
-    if (options.security == SmtpSecurity::None) {
+    if (options.security == MailSecurity::None) {
         FailRefused(SmtpStep::Auth, QStringLiteral("Le mot de passe n'est jamais envoyé en clair : choisissez "
                                                    "STARTTLS ou TLS dans les réglages avancés du mail.\n"
                                                    "Le message n'a pas été envoyé."));
@@ -333,14 +561,13 @@ bool CSmtpSession::Connect(const char* server, unsigned short port, const SmtpOp
     Poco::Net::StreamSocket socket;
     if (!OpenSocket(server, port, socket))
         return false;
-    const Poco::Timespan timeout(Poco::Timespan::TimeDiff(m_replyTimeoutMs) * 1000);
-    // The handshake waits no longer than a reply.
+    const Poco::Timespan timeout = Backstop(m_replyTimeoutMs);
     try {
         socket.setReceiveTimeout(timeout);
         socket.setSendTimeout(timeout);
     } catch (const Poco::Exception&) {
     }
-    if (options.security == SmtpSecurity::Tls) {
+    if (options.security == MailSecurity::Tls) {
         if (!Secure(name, options.trustedCertificates, true, &socket))
             return false;
     } else {
@@ -352,7 +579,7 @@ bool CSmtpSession::Connect(const char* server, unsigned short port, const SmtpOp
     std::string capabilities;
     if (!AwaitReply(SmtpStep::Greeting, 220) || !Ehlo(capabilities))
         return false;
-    if (options.security == SmtpSecurity::StartTls) {
+    if (options.security == MailSecurity::StartTls) {
         bool offered = false;
         for (const std::string& extension : EhloExtensions(capabilities))
             offered = offered || extension == "STARTTLS";
@@ -427,6 +654,9 @@ bool CSmtpSession::Secure(const std::string& server, const std::string& trusted,
                        : X509_VERIFY_PARAM_set1_host(check, server.c_str(), server.size()))
             != 1)
             throw Poco::Net::SSLException("certificate name");
+        // One deadline for the whole handshake: a server that sends a byte
+        // now and then cannot stretch it.
+        m_alarm->Arm(m_replyTimeoutMs, SHUT_RDWR);
         if (fromFirstByte) {
             const Poco::Net::SecureStreamSocket secure =
                 Poco::Net::SecureStreamSocket::attach(*plain, server, context);
@@ -443,18 +673,29 @@ bool CSmtpSession::Secure(const std::string& server, const std::string& trusted,
                                     .arg(QString::fromStdString(e.displayText()));
     }
     manager.ClientVerificationError -= Poco::delegate(&watch, &Watch::OnError);
-    if (failure.isEmpty())
+    int waited = 0;
+    const bool timedOut = m_alarm->Disarm(waited);
+    const bool cancelled = Cancelled();
+    if (failure.isEmpty() && !timedOut && !cancelled)
         return true;
 
     m_failure = {};
     m_failure.kind = SmtpFailure::Kind::Secure;
     m_failure.step = SmtpStep::Secure;
     m_failure.code = watch.error;
+    m_failure.timedOut = timedOut;
+    m_failure.waitedMs = waited;
+    if (timedOut)
+        failure = QStringLiteral("pas de réponse du serveur en %1 secondes pendant la négociation du chiffrement")
+                      .arg(SecondsText(waited));
     m_failure.description = StepText(SmtpStep::Secure) + QStringLiteral(" : ") + failure
         + QStringLiteral(".\nLe message n'a pas été envoyé.");
+    if (cancelled)
+        FailCancelled(SmtpStep::Secure);
     // The server awaits a handshake that failed: nothing more goes to it, not
     // even a QUIT in clear.
     m_connected = false;
+    m_alarm->Detach();
     if (plain) {
         try {
             plain->close();
@@ -517,7 +758,10 @@ bool CSmtpSession::Send(const CMailMessage& message)
         if (!socketStream.good())
             throw Poco::IOException("send", EPIPE);
     } catch (const Poco::Exception& e) {
-        FailSystem(SmtpStep::EndOfData, ErrorCode(e, EIO), SystemText(ErrorCode(e, EIO)));
+        if (Cancelled())
+            FailCancelled(SmtpStep::EndOfData);
+        else
+            FailNetwork(SmtpStep::EndOfData, ErrorCode(e, EIO));
         QuitQuietly();
         return false;
     }
@@ -529,24 +773,38 @@ bool CSmtpSession::Quit()
     m_failure = {};
     if (!m_connected)
         return true;
+    if (Cancelled()) {
+        QuitQuietly();
+        FailCancelled(SmtpStep::Quit);
+        return false;
+    }
     std::string reply;
     int status = 0;
     bool timedOut = false;
+    int code = 0;
+    m_alarm->Arm(m_replyTimeoutMs, SHUT_RD);
     try {
         status = SendCommand(m_client->socket(), "QUIT", reply);
     } catch (const Poco::TimeoutException&) {
         timedOut = true;
     } catch (const Poco::Exception& e) {
-        m_connected = false;
-        CloseSocket();
-        FailSystem(SmtpStep::Quit, ErrorCode(e, EIO), SystemText(ErrorCode(e, EIO)));
-        return false;
+        code = ErrorCode(e, EIO);
     }
+    int waited = 0;
+    timedOut = m_alarm->Disarm(waited) || timedOut;
     // Whatever the answer, the session is over: no second QUIT.
     m_connected = false;
     CloseSocket();
+    if (Cancelled()) {
+        FailCancelled(SmtpStep::Quit);
+        return false;
+    }
+    if (code != 0 && !timedOut) {
+        FailNetwork(SmtpStep::Quit, code);
+        return false;
+    }
     if (status != 221) {
-        FailSmtp(SmtpStep::Quit, status, reply, timedOut);
+        FailSmtp(SmtpStep::Quit, status, reply, timedOut, waited);
         return false;
     }
     return true;
@@ -566,31 +824,52 @@ bool CSmtpSession::AwaitReply(SmtpStep step, int expected, int alsoAccepted)
 bool CSmtpSession::Expect(SmtpStep step, int expected, int alsoAccepted,
                           const std::function<int(std::string& reply)>& exchange)
 {
+    if (Cancelled()) {
+        FailCancelled(step);
+        QuitQuietly();
+        return false;
+    }
     std::string reply;
     int status = 0;
+    bool timedOut = false;
+    int code = 0;
+    bool unreadable = false;
+    m_alarm->Arm(m_replyTimeoutMs, SHUT_RD);
     try {
         status = exchange(reply);
     } catch (const Poco::TimeoutException&) {
-        FailSmtp(step, 0, std::string(), true);
-        QuitQuietly();
-        return false;
+        timedOut = true;
     } catch (const Poco::Exception& e) {
-        FailSystem(step, ErrorCode(e, EIO), SystemText(ErrorCode(e, EIO)));
-        QuitQuietly();
-        return false;
+        // A system error carries its number; anything else is the reader
+        // refusing what the server sent (a line without end, say).
+        code = e.code() > 0 ? e.code() : 0;
+        unreadable = code == 0;
     }
-    if (status != expected && status != alsoAccepted) {
+    int waited = 0;
+    timedOut = m_alarm->Disarm(waited) || timedOut;
+    if (Cancelled())
+        FailCancelled(step);
+    else if (timedOut)
+        FailSmtp(step, 0, std::string(), true, waited);
+    else if (code != 0)
+        FailNetwork(step, code);
+    else if (unreadable)
+        FailRefused(step, StepText(step) + QStringLiteral("\nRéponse du serveur trop longue : la session a été arrêtée."));
+    else if (status == expected || status == alsoAccepted)
+        return true;
+    else
         FailSmtp(step, status, reply, false);
-        QuitQuietly();
-        return false;
-    }
-    return true;
+    QuitQuietly();
+    return false;
 }
 
 void CSmtpSession::QuitQuietly()
 {
     if (m_connected && m_client) {
         m_connected = false;
+        // After a deadline or a cancel the reading side is shut: the QUIT
+        // still goes out, and its reply is not awaited.
+        m_alarm->Arm(m_replyTimeoutMs, SHUT_RD);
         try {
             std::string reply;
             SendCommand(m_client->socket(), "QUIT", reply);
@@ -598,6 +877,8 @@ void CSmtpSession::QuitQuietly()
             // The outcome of this QUIT changes nothing: the failure before it
             // is the one reported.
         }
+        int waited = 0;
+        m_alarm->Disarm(waited);
     }
     m_connected = false;
     CloseSocket();
@@ -605,6 +886,7 @@ void CSmtpSession::QuitQuietly()
 
 void CSmtpSession::CloseSocket()
 {
+    m_alarm->Detach();
     if (!m_client)
         return;
     try {

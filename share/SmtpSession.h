@@ -4,6 +4,7 @@
 // error box; nothing is thrown to the caller.
 #pragma once
 
+#include "settings/Settings.h"
 #include "share/MailMessage.h"
 
 #include <QString>
@@ -25,13 +26,9 @@ enum class SmtpStep {
     Ehlo, StartTls, Secure, Auth
 };
 
-// How the connection is protected: not at all, STARTTLS after the greeting,
-// or TLS from the first byte (implicit TLS, usually port 465).
-enum class SmtpSecurity { None, StartTls, Tls };
-
 // What a connection asks for beyond the plain default.
 struct SmtpOptions {
-    SmtpSecurity security = SmtpSecurity::None;
+    MailSecurity security = MailSecurity::None;
     // A login (AUTH PLAIN or LOGIN) when not empty; both in UTF-8.
     std::string user;
     std::string password;
@@ -46,22 +43,30 @@ struct SmtpFailure {
         System, // the system refused (name, socket, connection): `code` is its error number
         Smtp,   // the server answered something else than awaited, or nothing in time
         Refused, // the mail was not fit to be sent; nothing went to the server for it
-        Secure   // the protected channel could not be set up (certificate,
+        Secure,  // the protected channel could not be set up (certificate,
                  // handshake): `code` is the certificate check's error, if any
+        Cancelled // the user gave up the session (Cancel): nothing to report
     };
     Kind kind = Kind::None;
     SmtpStep step = SmtpStep::None;
     int code = 0;          // errno or resolver code (System), the reply's status (Smtp)
+    bool timedOut = false; // a wait ran out: `waitedMs` is how long it really lasted
+    int waitedMs = 0;
     std::string reply;     // the server's last reply, as received
     QString description;   // what the error box says
 };
 
 class CSmtpSession {
 public:
-    // Each connection attempt and each reply wait lasts at most this long.
+    // Each reply wait (a whole reply, however the server trickles it) and
+    // each TLS handshake lasts at most the reply timeout; the connection
+    // attempt at most the connection timeout.
     static constexpr int kDefaultReplyTimeoutMs = 60000;
+    static constexpr int kDefaultConnectTimeoutMs = 30000;
 
-    explicit CSmtpSession(int replyTimeoutMs = kDefaultReplyTimeoutMs);
+    // A connection timeout of 0 or less takes the default, or the reply
+    // timeout when that is shorter.
+    explicit CSmtpSession(int replyTimeoutMs = kDefaultReplyTimeoutMs, int connectTimeoutMs = 0);
     // A session still connected sends QUIT, ignores its outcome and closes.
     virtual ~CSmtpSession();
     CSmtpSession(const CSmtpSession&) = delete;
@@ -85,12 +90,21 @@ public:
     // QUIT, awaits 221, closes.
     virtual bool Quit();
 
+    // Ends the session from any thread: a wait in progress ends at once, a
+    // connection that is up gets its QUIT (its reply not awaited), and the
+    // step fails with the kind Cancelled. Name resolution cannot be
+    // interrupted: the session stops right after it.
+    void Cancel();
+    bool Cancelled() const;
+
     bool IsConnected() const { return m_connected; }
     int ReplyTimeoutMs() const { return m_replyTimeoutMs; }
+    int ConnectTimeoutMs() const { return m_connectTimeoutMs; }
     const SmtpFailure& Failure() const { return m_failure; }
 
 private:
     class Client;
+    class Alarm;
     bool Command(SmtpStep step, const std::string& line, int expected, int alsoAccepted = -1);
     bool AwaitReply(SmtpStep step, int expected, int alsoAccepted = -1);
     // One exchange with the server (a command sent, or a reply awaited) and
@@ -98,7 +112,11 @@ private:
     bool Expect(SmtpStep step, int expected, int alsoAccepted,
                 const std::function<int(std::string& reply)>& exchange);
     void FailSystem(SmtpStep step, int code, const QString& text);
-    void FailSmtp(SmtpStep step, int status, const std::string& reply, bool timedOut);
+    // A system error as the user reads it: its own text for the usual
+    // network failures, naming the server and the port.
+    void FailNetwork(SmtpStep step, int code, int waitedMs = 0);
+    void FailSmtp(SmtpStep step, int status, const std::string& reply, bool timedOut, int waitedMs = 0);
+    void FailCancelled(SmtpStep step);
     void FailRefused(SmtpStep step, const QString& text);
     bool OpenSocket(const char* server, unsigned short port, Poco::Net::StreamSocket& socket);
     bool Ehlo(std::string& reply);
@@ -111,6 +129,10 @@ private:
     void CloseSocket();
 
     int m_replyTimeoutMs;
+    int m_connectTimeoutMs;
+    std::string m_server;
+    unsigned short m_port = 0;
+    std::unique_ptr<Alarm> m_alarm;
     std::unique_ptr<Client> m_client;
     bool m_connected = false;
     SmtpFailure m_failure;
@@ -118,6 +140,10 @@ private:
 
 // The text naming a step in a failure description.
 QString StepText(SmtpStep step);
+
+// A duration as a box quotes it, in seconds: "60", "1,5" (French decimal
+// comma, to the tenth).
+QString SecondsText(int ms);
 
 // Why a server's certificate was refused, from the certificate check's error
 // number (OpenSSL's X509_V_ERR_...), in words: an unknown authority, a name

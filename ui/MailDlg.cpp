@@ -1,7 +1,9 @@
 #include "ui/MailDlg.h"
 
 #include "base/Text.h"
+#include "platform/MessageBox.h"
 #include "settings/Settings.h"
+#include "share/JokeMail.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
 #include "ui/ThemeColours.h"
@@ -32,14 +34,12 @@ const Dialog::ControlTemplate kTemplate[] = {
     {IDCANCEL, "IDCANCEL", Kind::PushButton, "Annuler", 195, 192, 50, 14, 0},
 };
 
-// The most characters a settings value and the subject keep.
-constexpr int kMaxSetting = 31;
+// The most characters the subject keeps.
 constexpr int kMaxSubject = 127;
 
-// A field's text as one line: each line break (CR LF, CR or LF) becomes a
-// blank. An address or a subject goes into an SMTP command or a header line,
-// where a line break would end it early and let the rest pass for commands or
-// header lines of its own; the settings file keeps one value per line too.
+// The subject as one line: each line break (CR LF, CR or LF) becomes a
+// blank. It goes into a header line, where a line break would end it early
+// and let the rest pass for header lines of its own.
 QString OneLine(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -48,10 +48,11 @@ QString OneLine(QString text)
     return text;
 }
 
-// The first `maxChars` characters of a field, in the single-byte code page.
-void ReadField(char* dst, std::size_t size, const QString& text, int maxChars)
+// A checked field, whole, in the single-byte code page. A display name and
+// its address on two lines of "Vers" become one line.
+template <std::size_t N> void StoreField(char (&dst)[N], const QString& text)
 {
-    Text::SafeCopyN(dst, size, Text::ToCp1252(OneLine(text)).constData(), std::size_t(maxChars));
+    Text::SafeCopy(dst, OneLine(text.trimmed()));
 }
 
 } // namespace
@@ -127,11 +128,22 @@ void CMailDlg::accept()
 
 void CMailDlg::OnOK()
 {
-    ReadField(m_pSettings->m_szEmailSender, sizeof m_pSettings->m_szEmailSender, m_editSender->text(), kMaxSetting);
-    ReadField(m_pSettings->m_szSmtpServer, sizeof m_pSettings->m_szSmtpServer, m_editSmtpServer->text(),
-              kMaxSetting);
-    ReadField(m_pSettings->m_szEmailLastRecipient, sizeof m_pSettings->m_szEmailLastRecipient,
-              m_editRecipient->toPlainText(), kMaxSetting);
-    ReadField(m_szSubject, sizeof m_szSubject, m_editSubject->text(), kMaxSubject);
+    // Every field is checked before anything connects; a fault leaves the
+    // dialog open, the texts as typed, the focus in the field at fault.
+    const Share::MailCheck check =
+        Share::CheckMailFields(m_editSender->text(), m_editSmtpServer->text(), m_editRecipient->toPlainText());
+    if (!check.Ok()) {
+        AppMessageBox(this, check.text, QStringLiteral("Envoi blague par mail"), BoxIcon::Warning);
+        QWidget* field = check.field == Share::MailField::Sender ? static_cast<QWidget*>(m_editSender)
+            : check.field == Share::MailField::Server           ? static_cast<QWidget*>(m_editSmtpServer)
+                                                                : static_cast<QWidget*>(m_editRecipient);
+        field->setFocus();
+        return;
+    }
+    StoreField(m_pSettings->m_szEmailSender, m_editSender->text());
+    StoreField(m_pSettings->m_szSmtpServer, m_editSmtpServer->text());
+    StoreField(m_pSettings->m_szEmailLastRecipient, m_editRecipient->toPlainText());
+    Text::SafeCopyN(m_szSubject, sizeof m_szSubject, Text::ToCp1252(OneLine(m_editSubject->text())).constData(),
+                    std::size_t(kMaxSubject));
     QDialog::accept();
 }

@@ -36,9 +36,6 @@ class QTextEdit;
 class CButtonST;
 class CSortedComboBox;
 class CSortedListBox;
-namespace Share {
-struct SmtpOptions;
-}
 
 class CMainDlg : public QDialog, public CJokeStore {
     Q_OBJECT
@@ -254,12 +251,6 @@ private:
     int RunListing(int request);
     void MarkSearchText();
     void ShowDatabaseStatus();
-    // Sends the joke on show; false with the error's text on failure, true
-    // once sent (the confirmation shown) or when the user gave up at the
-    // password question.
-    bool SendJoke(const char* subject, QString& error);
-    bool SendJokeThrough(const char* subject, unsigned short port, const Share::SmtpOptions& options,
-                         QString& error);
     void ApplyControlColours();
 
     void SetupKeyboard();

@@ -6,6 +6,7 @@
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
 #include "base/Text.h"
+#include "share/JokeMail.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
 #include "ui/MailAdvancedDlg.h"
@@ -227,7 +228,26 @@ void CPreferencesDlg::accept()
 
 void CPreferencesDlg::OnOK()
 {
-    // The record's buffers hold 31 characters of the single-byte code page.
+    // An address or a server name is kept whole or refused, never cut: a
+    // cut address can be somebody else's.
+    const struct {
+        QLineEdit* edit;
+        const char* label;
+        int maxChars;
+    } kWhole[] = {
+        {m_editEmail, "Votre adresse mail", MailConnection::kMaxAddress},
+        {m_editSmtpServer, "Serveur smtp", MailConnection::kMaxServerName},
+    };
+    for (const auto& field : kWhole) {
+        const QString tooLong = Share::CheckLength(QString::fromUtf8(field.label), field.edit->text(),
+                                                   field.maxChars);
+        if (!tooLong.isEmpty()) {
+            AppMessageBox(this, tooLong, QStringLiteral("Préférences"), BoxIcon::Warning);
+            field.edit->setFocus();
+            return;
+        }
+    }
+    // The pseudo fills a buffer of 31 characters of the single-byte code page.
     Text::SafeCopy(m_pSettings->m_szPseudo, m_editPseudo->text());
     Text::SafeCopy(m_pSettings->m_szEmailSender, m_editEmail->text());
     Text::SafeCopy(m_pSettings->m_szSmtpServer, m_editSmtpServer->text());

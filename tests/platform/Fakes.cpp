@@ -255,8 +255,8 @@ int FakeKeyring::Count(Platform::KeyringOp op) const
 
 FakePasswordPrompt::FakePasswordPrompt(std::optional<QString> answer)
     : answer(std::move(answer))
-    , m_fake(Platform::PasswordPrompt(), [this](QWidget*, const QString& account, QString& password) {
-        accounts << account;
+    , m_fake(Platform::PasswordPrompt(), [this](QWidget*, const QString& user, const QString& server, QString& password) {
+        accounts << user + QStringLiteral(" sur ") + server;
         if (!this->answer)
             return false;
         password = *this->answer;

@@ -217,7 +217,8 @@ private:
 };
 
 // Answers the password question without a window: records the account
-// asked for, and gives `answer` (or cancels when there is none).
+// asked for ("user sur server"), and gives `answer` (or cancels when there
+// is none).
 class FakePasswordPrompt {
 public:
     explicit FakePasswordPrompt(std::optional<QString> answer);

@@ -156,3 +156,39 @@ bool RealSmtpServer::WaitFor(const QString& event, int ms) const
         return false;
     }, ms);
 }
+
+QByteArray QuotedPrintableDecoded(const QByteArray& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '=') {
+            out += text[i];
+        } else if (text.mid(i + 1, 2) == "\r\n") {
+            i += 2;
+        } else {
+            out += char(text.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        }
+    }
+    return out;
+}
+
+quint16 ClosedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+QString LongHostName(int length, char letter)
+{
+    QString name;
+    while (name.size() < length) {
+        if (!name.isEmpty())
+            name += QLatin1Char('.');
+        name += QString(std::min<qsizetype>(63, length - name.size()), QLatin1Char(letter));
+    }
+    return name;
+}

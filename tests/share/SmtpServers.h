@@ -59,3 +59,13 @@ private:
     QProcess m_process;
     bool m_started = false;
 };
+
+// A quoted-printable text decoded (soft line breaks dropped, =XX as bytes),
+// written here apart from the program's encoder so that each checks the other.
+QByteArray QuotedPrintableDecoded(const QByteArray& text);
+
+// A port on 127.0.0.1 where nothing listens.
+quint16 ClosedPort();
+
+// A host name of `length` characters: labels of at most 63 `letter`s.
+QString LongHostName(int length, char letter);

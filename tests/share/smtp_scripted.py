@@ -11,12 +11,17 @@ sent), a closed connection. It ends by itself after LIFETIME_SECONDS.
 Modes: good (accepts everything), silent (never greets), refuse-helo,
 refuse-mail, refuse-rcpt, refuse-data, bad-quit (answers QUIT with 554),
 cut-helo (answers HELO with the first line of a continued reply, then closes
-the connection), multiline (accepts everything, each reply on three lines).
+the connection), multiline (accepts everything, each reply on three lines),
+reset (greets, then resets the connection at HELO), starttls-silent (offers
+STARTTLS to EHLO, answers STARTTLS with 220, then never speaks again),
+endless-line (greets with a line that never ends).
 """
 import json
 import signal
 import socket
+import struct
 import sys
+import time
 
 REPLIES = {
     "refuse-helo": ("HELO", b"550 5.7.1 Nobody welcome here\r\n"),
@@ -66,6 +71,18 @@ def main():
         def answer(reply):
             conn.sendall(continued(reply) if mode == "multiline" else reply)
 
+        if mode == "endless-line":
+            try:
+                conn.sendall(b"220 ")
+                for _ in range(2000):  # 2 MB, a byte short of any line end
+                    conn.sendall(b"x" * 1024)
+                    time.sleep(0.001)
+            except OSError:
+                pass
+            time.sleep(5)
+            conn.close()
+            log({"event": "close"})
+            continue
         if mode != "silent":
             answer(b"220 scripted.example.org ESMTP\r\n")
         in_data = False
@@ -82,6 +99,17 @@ def main():
             if verb in ("MAIL", "RCPT") and b":" not in line:
                 conn.sendall(b"501 Syntax\r\n")
                 continue
+            if mode == "reset" and verb == "HELO":
+                # SO_LINGER with no time: the close sends a reset.
+                conn.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                break
+            if mode == "starttls-silent" and verb == "EHLO":
+                conn.sendall(b"250-scripted.example.org\r\n250 STARTTLS\r\n")
+                continue
+            if mode == "starttls-silent" and verb == "STARTTLS":
+                conn.sendall(b"220 2.0.0 Ready to start TLS\r\n")
+                reader.read()  # whatever the client sends, never an answer
+                break
             cut = CUT.get(mode)
             if cut and cut[0] == verb:
                 conn.sendall(cut[1])

@@ -12,6 +12,7 @@
 
 #include <Poco/Net/MailStream.h>
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cstdlib>
 #include <cstring>
@@ -215,12 +216,25 @@ void TestShare::header()
     message.SetSender(Share::ParseAddress("Zoe <zoe@example.org>"));
     message.AddRecipient(Share::ParseAddress("ami@example.org"));
     message.SetSubject("Zoe vous envoie une blague !");
+    // The sender brings a Message-ID in its domain, new for each message.
+    const std::string id = message.MessageId();
+    QVERIFY2(QRegularExpression(QStringLiteral("^<[0-9a-f]{32}@example\\.org>$"))
+                 .match(QString::fromStdString(id))
+                 .hasMatch(),
+             id.c_str());
+    Share::CMailMessage other;
+    other.SetSender(Share::ParseAddress("zoe@example.org"));
+    QVERIFY(other.MessageId() != id);
+    message.SetMessageId("<1234@example.org>");
     QCOMPARE(message.Header(0), std::string("From: Zoe <zoe@example.org>\r\n"
                                             "To: ami@example.org\r\n"
                                             "Subject: Zoe vous envoie une blague !\r\n"
                                             "X-Mailer: QuolibracLite 1.0\r\n"
+                                            "MIME-Version: 1.0\r\n"
                                             "Content-Type: text/plain;\r\n\tcharset=windows-1252\r\n"
-                                            "Date: Thu, 01 Jan 1970 00:00:00 +0000\r\n"));
+                                            "Content-Transfer-Encoding: quoted-printable\r\n"
+                                            "Date: Thu, 01 Jan 1970 00:00:00 +0000\r\n"
+                                            "Message-ID: <1234@example.org>\r\n"));
     qunsetenv("TZ");
     tzset();
 }
@@ -240,7 +254,7 @@ void TestShare::dataOnTheWire()
     // the end of data after the body's own last line break: an empty last
     // line before the final dot.
     const std::string expected = header + "\r\n" + "..titre\r\n\r\nun\r\n..\r\n...deux\r\n..trois\r\nfin\r\n\r\n\r\n"
-        + Share::CrLfLineBreaks(kFooter) + "\r\n.\r\n";
+        + Share::QuotedPrintable(Share::CrLfLineBreaks(kFooter)) + "\r\n.\r\n";
     QCOMPARE(QByteArray::fromStdString(wire), QByteArray::fromStdString(expected));
     for (std::size_t i = 0; (i = wire.find('\n', i)) != std::string::npos; ++i)
         QVERIFY2(i > 0 && wire[i - 1] == '\r', "a bare LF on the wire");

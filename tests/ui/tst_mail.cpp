@@ -38,6 +38,7 @@ namespace {
 
 struct MailDialog {
     TempWorkDir dir;
+    BoxRecorder boxes;
     CSettings settings;
     std::unique_ptr<CMailDlg> dlg;
 
@@ -132,22 +133,6 @@ QStringList Strings(const QJsonValue& value)
     return out;
 }
 
-// A port where nothing listens.
-quint16 ClosedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
-QString SystemText(int code)
-{
-    char buffer[256];
-    return QString::fromLocal8Bit(strerror_r(code, buffer, sizeof buffer));
-}
-
 } // namespace
 
 class TestMail : public QObject {
@@ -162,13 +147,11 @@ private slots:
     void enterSends();
     void escapeAndCloseCancel_data();
     void escapeAndCloseCancel();
-    void okKeepsFirstCharacters();
+    void okKeepsWholeFields();
     void lineBreaksFolded();
 
     // Against a real server
     void sendsToRealServer();
-    void emptyFieldsStoredAndRefused();
-    void unknownServerName();
     void cancelSendsNothing_data();
     void cancelSendsNothing();
     void valuesReachSettingsFile();
@@ -330,28 +313,38 @@ void TestMail::escapeAndCloseCancel()
     QCOMPARE(QByteArray(d.dlg->GetSubject()), subject);
 }
 
-void TestMail::okKeepsFirstCharacters()
+void TestMail::okKeepsWholeFields()
 {
+    // The longest address and server name are kept whole; only the subject
+    // keeps its first 127 characters.
     MailDialog d;
-    const QString forty = QStringLiteral("é") + QString(39, QLatin1Char('a'));
+    const QString sender = QStringLiteral("marie-helene.de-la-fontaine@") + LongHostName(226, 'a');
+    const QString recipient = QString(64, QLatin1Char('c')) + QLatin1Char('@') + LongHostName(189, 'd');
+    const QString server = LongHostName(253, 'b');
     const QString subject = QStringLiteral("œ") + QString(199, QLatin1Char('s'));
-    d.Edit(IDC_MAIL_SENDER)->setText(forty);
-    d.Edit(IDC_MAIL_SMTP_SERVER)->setText(QString(40, QLatin1Char('b')));
-    d.Recipient()->setPlainText(QString(40, QLatin1Char('c')));
+    QCOMPARE(sender.size(), 254);
+    QCOMPARE(recipient.size(), 254);
+    QCOMPARE(server.size(), 253);
+    d.Edit(IDC_MAIL_SENDER)->setText(sender);
+    d.Edit(IDC_MAIL_SMTP_SERVER)->setText(server);
+    d.Recipient()->setPlainText(recipient);
     d.Edit(IDC_MAIL_SUBJECT)->setText(subject);
     QTest::mouseClick(d.Item(IDOK), Qt::LeftButton);
+    QCOMPARE(d.boxes.Captions(), QStringList());
     QCOMPARE(d.dlg->result(), int(QDialog::Accepted));
-    QCOMPARE(Text::FromCp1252(d.settings.m_szEmailSender), forty.left(31));
-    QCOMPARE(QByteArray(d.settings.m_szSmtpServer), QByteArray(31, 'b'));
-    QCOMPARE(QByteArray(d.settings.m_szEmailLastRecipient), QByteArray(31, 'c'));
+    QCOMPARE(Text::FromCp1252(d.settings.m_szEmailSender), sender);
+    QCOMPARE(Text::FromCp1252(d.settings.m_szSmtpServer), server);
+    QCOMPARE(Text::FromCp1252(d.settings.m_szEmailLastRecipient), recipient);
     QCOMPARE(Text::FromCp1252(d.dlg->GetSubject()), subject.left(127));
     QCOMPARE(QByteArray(d.settings.m_szPseudo), QByteArray("Zo\xE9")); // read only
 }
 
 void TestMail::lineBreaksFolded()
 {
-    // Line breaks typed into "Vers" (Ctrl+Enter) or pasted into another
-    // field never reach a setting or the subject: each becomes a blank.
+    // A line break in the subject becomes a blank; a display name and its
+    // address pasted on two lines of "Vers" read as one address; two
+    // addresses on two lines, or a command pasted after an address, are
+    // refused with the dialog left open.
     MailDialog d;
     QPlainTextEdit* recipient = d.Recipient();
     recipient->clear();
@@ -361,13 +354,29 @@ void TestMail::lineBreaksFolded()
     QTest::keyClicks(recipient, QStringLiteral("b@y.org"));
     QVERIFY(d.dlg->isVisible());
     QCOMPARE(recipient->toPlainText(), QStringLiteral("a@x.org\nb@y.org"));
+    QTest::mouseClick(d.Item(IDOK), Qt::LeftButton);
+    QVERIFY(d.dlg->isVisible());
+    QCOMPARE(d.boxes.boxes.size(), std::size_t(1));
+    QVERIFY2(d.boxes.boxes.front().text.contains(QStringLiteral("plusieurs adresses")), qPrintable(d.boxes.boxes.front().text));
+    QCOMPARE(recipient->toPlainText(), QStringLiteral("a@x.org\nb@y.org")); // kept as typed
+
     d.Edit(IDC_MAIL_SENDER)->setText(QStringLiteral("z@x.org\r\nRCPT TO:<evil@x.org>"));
-    d.Edit(IDC_MAIL_SMTP_SERVER)->setText(QStringLiteral("smtp\rexample"));
+    recipient->setPlainText(QStringLiteral("a@x.org"));
+    QTest::mouseClick(d.Item(IDOK), Qt::LeftButton);
+    QVERIFY(d.dlg->isVisible());
+    QCOMPARE(d.boxes.boxes.size(), std::size_t(2));
+    QVERIFY2(d.boxes.boxes.back().text.startsWith(QStringLiteral("Le champ « En tant que »")),
+             qPrintable(d.boxes.boxes.back().text));
+    QCOMPARE(QByteArray(d.settings.m_szEmailSender), QByteArray("zoe@example.org")); // nothing stored
+
+    d.Edit(IDC_MAIL_SENDER)->setText(QStringLiteral("z@x.org"));
+    recipient->setPlainText(QStringLiteral("Bob\n<b@y.org>"));
     d.Edit(IDC_MAIL_SUBJECT)->setText(QStringLiteral("Salut\nBcc: evil@x.org"));
     QTest::mouseClick(d.Item(IDOK), Qt::LeftButton);
-    QCOMPARE(QByteArray(d.settings.m_szEmailLastRecipient), QByteArray("a@x.org b@y.org"));
-    QCOMPARE(QByteArray(d.settings.m_szEmailSender), QByteArray("z@x.org RCPT TO:<evil@x.org>"));
-    QCOMPARE(QByteArray(d.settings.m_szSmtpServer), QByteArray("smtp example"));
+    QCOMPARE(d.boxes.boxes.size(), std::size_t(2));
+    QCOMPARE(d.dlg->result(), int(QDialog::Accepted));
+    QCOMPARE(QByteArray(d.settings.m_szEmailLastRecipient), QByteArray("Bob <b@y.org>"));
+    QCOMPARE(QByteArray(d.settings.m_szEmailSender), QByteArray("z@x.org"));
     QCOMPARE(QByteArray(d.dlg->GetSubject()), QByteArray("Salut Bcc: evil@x.org"));
 }
 
@@ -405,23 +414,29 @@ void TestMail::sendsToRealServer()
     QCOMPARE(Strings(mail.value(QStringLiteral("rcpt_tos"))), QStringList{QStringLiteral("ami@example.org")});
     // Each header line, in order.
     const QStringList lines = Strings(mail.value(QStringLiteral("header_lines")));
-    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.size(), 10);
     QCOMPARE(lines[0], QStringLiteral("From: =?windows-1252?q?Zo=E9?= <zoe@example.org>"));
     QCOMPARE(lines[1], QStringLiteral("To: ami@example.org"));
     QCOMPARE(lines[2], QStringLiteral("Subject: =?windows-1252?q?Zo=E9_vous_envoie_une_blague_!?="));
     QCOMPARE(lines[3], QStringLiteral("X-Mailer: QuolibracLite 1.0"));
-    QCOMPARE(lines[4], QStringLiteral("Content-Type: text/plain;"));
-    QCOMPARE(lines[5], QStringLiteral("\tcharset=windows-1252"));
+    QCOMPARE(lines[4], QStringLiteral("MIME-Version: 1.0"));
+    QCOMPARE(lines[5], QStringLiteral("Content-Type: text/plain;"));
+    QCOMPARE(lines[6], QStringLiteral("\tcharset=windows-1252"));
+    QCOMPARE(lines[7], QStringLiteral("Content-Transfer-Encoding: quoted-printable"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Message-ID: <[0-9a-f]{32}@example\\.org>$")).match(lines[9]).hasMatch(),
+             qPrintable(lines[9]));
     QVERIFY2(QRegularExpression(QStringLiteral("^Date: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d\\d "
                                                "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4} "
                                                "\\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"))
-                 .match(lines[6])
+                 .match(lines[8])
                  .hasMatch(),
-             qPrintable(lines[6]));
+             qPrintable(lines[8]));
     // What Python's standard parser makes of it.
     QCOMPARE(Strings(mail.value(QStringLiteral("keys"))),
              (QStringList{QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Subject"),
-                          QStringLiteral("X-Mailer"), QStringLiteral("Content-Type"), QStringLiteral("Date")}));
+                          QStringLiteral("X-Mailer"), QStringLiteral("MIME-Version"), QStringLiteral("Content-Type"),
+                          QStringLiteral("Content-Transfer-Encoding"), QStringLiteral("Date"),
+                          QStringLiteral("Message-ID")}));
     QCOMPARE(mail.value(QStringLiteral("from")).toString(), QStringLiteral("Zoé <zoe@example.org>"));
     QCOMPARE(mail.value(QStringLiteral("to")).toString(), QStringLiteral("ami@example.org"));
     QCOMPARE(mail.value(QStringLiteral("subject")).toString(), QStringLiteral("Zoé vous envoie une blague !"));
@@ -436,47 +451,6 @@ void TestMail::sendsToRealServer()
              kTitle + QStringLiteral("\n\n") + text + QStringLiteral("\n\n\n") + kFooter + QStringLiteral("\n"));
     // The window goes on.
     QVERIFY(m.w.dlg.isVisible());
-}
-
-void TestMail::emptyFieldsStoredAndRefused()
-{
-    RealSmtpServer server;
-    QVERIFY(server.Started());
-    MailWindow m(server.port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("127.0.0.1"),
-                                  QStringLiteral("ami@example.org")));
-    const int descriptors = OpenDescriptors();
-    QVERIFY(m.Mail([](CMailDlg* dlg) {
-        SetField(dlg, IDC_MAIL_SENDER, QString());
-        SetField(dlg, IDC_MAIL_RECIPIENT, QString());
-        SetField(dlg, IDC_MAIL_SUBJECT, QString());
-    }));
-    QCOMPARE(QByteArray(m.w.dlg.m_settings.m_szEmailSender), QByteArray());
-    QCOMPARE(QByteArray(m.w.dlg.m_settings.m_szEmailLastRecipient), QByteArray());
-    QCOMPARE(QByteArray(m.w.dlg.m_settings.m_szSmtpServer), QByteArray("127.0.0.1"));
-    QCOMPARE(m.w.boxes.Captions(), QStringList{QStringLiteral("QuolibracLite")});
-    const BoxRequest& box = m.w.boxes.boxes.front();
-    QCOMPARE(int(box.icon), int(BoxIcon::Error));
-    QVERIFY2(box.text.startsWith(Share::StepText(Share::SmtpStep::RcptTo)), qPrintable(box.text));
-    QVERIFY2(box.text.contains(QStringLiteral("501 5.1.3 Bad recipient address syntax")), qPrintable(box.text));
-    QCOMPARE(OpenDescriptors(), descriptors);
-    // The server saw the empty mailboxes as they were, then our QUIT.
-    QVERIFY(server.WaitFor(QStringLiteral("QUIT")));
-    QStringList seen;
-    for (const QJsonObject& e : server.Events())
-        seen << e.value(QStringLiteral("event")).toString() + QLatin1Char(' ') + e.value(QStringLiteral("arg")).toString();
-    QCOMPARE(seen.size(), 4);
-    QVERIFY(seen[0].startsWith(QStringLiteral("HELO ")));
-    QCOMPARE(seen.mid(1), (QStringList{QStringLiteral("MAIL <>"), QStringLiteral("RCPT <>"), QStringLiteral("QUIT ")}));
-}
-
-void TestMail::unknownServerName()
-{
-    // No server name: the system's resolver says why.
-    MailWindow m(25, Ini(QStringLiteral("zoe@example.org"), QString(), QStringLiteral("ami@example.org")));
-    QVERIFY(m.Mail());
-    QCOMPARE(m.w.boxes.Captions(), QStringList{QStringLiteral("QuolibracLite")});
-    QCOMPARE(m.w.boxes.boxes.front().text, QString::fromLocal8Bit(gai_strerror(EAI_NONAME)));
-    QCOMPARE(int(m.w.boxes.boxes.front().icon), int(BoxIcon::Error));
 }
 
 void TestMail::cancelSendsNothing_data()
@@ -542,7 +516,7 @@ void TestMail::dataOnTheWire()
     ScriptedSmtpServer server(QStringLiteral("good"));
     QVERIFY(server.Started());
     MailWindow m(server.port, Ini(QStringLiteral("Zoé <zoe@example.org>"), QStringLiteral("127.0.0.1"),
-                                  QStringLiteral("a@x.org, b@y.org")));
+                                  QStringLiteral("Bob <b@y.org>")));
     QVERIFY(m.Mail());
     QCOMPARE(m.w.boxes.Captions(), QStringList{QStringLiteral("Confirmation")});
     QVERIFY(server.WaitClosed(1));
@@ -550,28 +524,29 @@ void TestMail::dataOnTheWire()
     QVERIFY(lines.size() > 12);
     QVERIFY(lines[0].startsWith("HELO ") && lines[0].endsWith("\r\n") && lines[0].size() > 7);
     QCOMPARE(lines[1], QByteArray("MAIL FROM:<zoe@example.org>\r\n"));
-    QCOMPARE(lines[2], QByteArray("RCPT TO:<a@x.org, b@y.org>\r\n")); // one mailbox made of the whole text
+    QCOMPARE(lines[2], QByteArray("RCPT TO:<b@y.org>\r\n"));
     QCOMPARE(lines[3], QByteArray("DATA\r\n"));
     QCOMPARE(lines[4], QByteArray("From: =?windows-1252?q?Zo=E9?= <zoe@example.org>\r\n"));
-    QCOMPARE(lines[5], QByteArray("To: a@x.org, b@y.org\r\n"));
+    QCOMPARE(lines[5], QByteArray("To: Bob <b@y.org>\r\n"));
     for (const QByteArray& line : lines)
         QVERIFY2(line.endsWith("\r\n") && line.indexOf('\n') == line.size() - 1 && line.indexOf('\r') == line.size() - 2,
                  line.constData());
     const int blank = int(lines.indexOf(QByteArray("\r\n")));
     QVERIFY(blank > 4);
     const QByteArrayList body = lines.mid(blank + 1);
+    // Quoted-printable: every byte above 127 as =XX, so the lines are 7-bit.
     const QByteArrayList expected = {
-        Text::ToCp1252(kTitle) + "\r\n",
+        "Zo=E9 et l=92=9Cuf\r\n",
         "\r\n",
-        Text::ToCp1252(QStringLiteral("Première ligne à l’école.")) + "\r\n",
+        "Premi=E8re ligne =E0 l=92=E9cole.\r\n",
         "..\r\n",
         "..Un point devant\r\n",
-        Text::ToCp1252(QStringLiteral("L’œuvre… pour 5 €.")) + "\r\n",
+        "L=92=9Cuvre=85 pour 5 =80.\r\n",
         "Fin.\r\n",
         "\r\n",
         "\r\n",
-        Text::ToCp1252(QStringLiteral("Blague envoyée à partir de QuolibracLite v1.0")) + "\r\n",
-        QL_WEB_URL "\r\n",
+        "Blague envoy=E9e =E0 partir de QuolibracLite v1.0\r\n",
+        QByteArray(QL_WEB_URL).replace("=", "=3D") + "\r\n",
         "\r\n",
         ".\r\n",
         "QUIT\r\n",
@@ -624,7 +599,7 @@ void TestMail::faultyServers()
     }
     MailWindow m(port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("127.0.0.1"),
                            QStringLiteral("ami@example.org")));
-    ShortMailWaits waits(600); // the silent server: two waits, the greeting's and the QUIT's
+    ShortMailWaits waits(600); // the silent server: the greeting's wait, then a QUIT not awaited
     const int descriptors = OpenDescriptors();
     QVERIFY(m.Mail());
     QCOMPARE(waits.requested, QList<int>{60000});
@@ -637,7 +612,9 @@ void TestMail::faultyServers()
     QCOMPARE(box.owner, &m.w.dlg);
     const auto failed = Share::SmtpStep(step);
     if (failed == Share::SmtpStep::Connect) {
-        QCOMPARE(box.text, SystemText(ECONNREFUSED));
+        QCOMPARE(box.text, QStringLiteral("Le serveur de mail « 127.0.0.1 » refuse la connexion sur le port %1 : "
+                                          "aucun service de mail n'y répond.")
+                               .arg(port));
     } else {
         QVERIFY2(box.text.startsWith(Share::StepText(failed) + QLatin1Char('\n')), qPrintable(box.text));
         if (reply.isEmpty())

@@ -2,6 +2,7 @@
 // chooser, the reset) and run from the main window's "Préf." button (the
 // settings file, the joke view's font and marks).
 #include "tests/ui/MainWindowFixture.h"
+#include "base/Text.h"
 #include "settings/FontRecord.h"
 #include "settings/ProfileFile.h"
 #include "settings/Settings.h"
@@ -339,7 +340,7 @@ private slots:
         QVERIFY(p.dlg->m_pFont.get() != p.settings.m_pViewFont.get());
     }
 
-    void appliedTextsAreCutTo31Characters_data()
+    void appliedPseudoCutAddressKeptWhole_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("stored");
@@ -351,7 +352,7 @@ private slots:
         QTest::newRow("accented, one byte each")
             << accented << QByteArray("\xE9\xE8\xE0\xE7\x9C\x80\x92") + QByteArray(24, 'x');
     }
-    void appliedTextsAreCutTo31Characters()
+    void appliedPseudoCutAddressKeptWhole()
     {
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
@@ -364,9 +365,11 @@ private slots:
         p.Click(IDOK);
         QCOMPARE(p.dlg->result(), int(QDialog::Accepted));
         QVERIFY(!p.dlg->isVisible());
+        // The pseudo keeps 31 characters; the address and the server are
+        // kept whole (up to 254 and 253 characters).
         QCOMPARE(QByteArray(p.settings.m_szPseudo), stored);
-        QCOMPARE(QByteArray(p.settings.m_szEmailSender), stored);
-        QCOMPARE(QByteArray(p.settings.m_szSmtpServer), stored);
+        QCOMPARE(Text::FromCp1252(p.settings.m_szEmailSender), typed);
+        QCOMPARE(Text::FromCp1252(p.settings.m_szSmtpServer), typed);
         QCOMPARE(QByteArray(p.settings.m_szEmailLastRecipient), QByteArray("ami@example.org"));
         // Confirming always leaves a font in the record: here the dialog's own.
         QVERIFY(p.settings.m_pViewFont);

@@ -249,6 +249,12 @@ QString Account()
     return kUser + QStringLiteral("@localhost");
 }
 
+// The account as the password question names it.
+QString AskedAccount()
+{
+    return kUser + QStringLiteral(" sur localhost");
+}
+
 // ---- the advanced dialog on its own ---------------------------------------
 
 struct Advanced {
@@ -711,7 +717,7 @@ void TestSecureMail::sendsProtected()
     const QByteArray raw = QByteArray::fromBase64(mails.front().value(QStringLiteral("raw")).toString().toLatin1());
     QString body = kText;
     body.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QVERIFY2(raw.contains("\r\n\r\n" + Text::ToCp1252(kTitle) + "\r\n\r\n" + Text::ToCp1252(body) + "\r\n"),
+    QVERIFY2(QuotedPrintableDecoded(raw).contains("\r\n\r\n" + Text::ToCp1252(kTitle) + "\r\n\r\n" + Text::ToCp1252(body) + "\r\n"),
              raw.constData());
     QVERIFY(m.w.dlg.isVisible());
     QVERIFY(!m.PasswordInFiles());
@@ -806,7 +812,7 @@ void TestSecureMail::passwordAskedWithoutKeyring()
     ShortMailWaits waits(10000);
     QVERIFY(m.Mail());
     QCOMPARE(m.w.boxes.Captions(), QStringList{QStringLiteral("Confirmation")});
-    QCOMPARE(prompt.accounts, QStringList{Account()});
+    QCOMPARE(prompt.accounts, QStringList{AskedAccount()});
     QVERIFY(server.WaitFor(QStringLiteral("login")));
     QCOMPARE(server.Of(QStringLiteral("login")).front().value(QStringLiteral("password")).toString(), kPassword);
     // Asked again at the next send: it was kept nowhere.
@@ -825,7 +831,7 @@ void TestSecureMail::passwordQuestionCancelled()
     SecureWindow m(Ini(server.port, QStringLiteral("TLS")), g_authority->File(QStringLiteral("ca.pem")));
     const int descriptors = OpenDescriptors();
     QVERIFY(m.Mail());
-    QCOMPARE(prompt.accounts, QStringList{Account()});
+    QCOMPARE(prompt.accounts, QStringList{AskedAccount()});
     // Nothing sent, nothing to tell, no connection made.
     QVERIFY(m.w.boxes.boxes.empty());
     QTest::qWait(300);
@@ -860,11 +866,10 @@ void TestSecureMail::oldOrSilentServers_data()
                                        << Share::StepText(Share::SmtpStep::Ehlo)
                                               + QStringLiteral("\nRéponse du serveur : 502 5.5.2 Command not recognized")
                                        << QByteArrayList{"EHLO", "QUIT"};
-    // A server that never answers the handshake: the wait for its greeting
-    // ends it (the handshake goes on inside that wait).
+    // A server that never answers the handshake: its deadline ends it.
     QTest::newRow("silent, TLS") << QStringLiteral("silent") << QStringLiteral("TLS")
-                                 << Share::StepText(Share::SmtpStep::Greeting)
-                                        + QStringLiteral("\nPas de réponse du serveur en 0.6 secondes.")
+                                 << Share::StepText(Share::SmtpStep::Secure)
+                                        + QStringLiteral(" : pas de réponse du serveur en ")
                                  << QByteArrayList{};
 }
 
@@ -909,14 +914,14 @@ void TestSecureMail::realPasswordQuestion()
         QTest::keyClick(edit, Qt::Key_Return);
     });
     QString password;
-    QVERIFY(Platform::PasswordPrompt()(&owner, Account(), password));
+    QVERIFY(Platform::PasswordPrompt()(&owner, kUser, QStringLiteral("localhost"), password));
     QVERIFY(driver.ran);
     QCOMPARE(driver.title, QStringLiteral("Mot de passe"));
     QCOMPARE(password, QStringLiteral("Mot-de-passe+42"));
     // Escape gives up.
     ModalDriver escape([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QString none;
-    QVERIFY(!Platform::PasswordPrompt()(&owner, Account(), none));
+    QVERIFY(!Platform::PasswordPrompt()(&owner, kUser, QStringLiteral("localhost"), none));
     QVERIFY(escape.ran);
     QCOMPARE(none, QString());
 }
