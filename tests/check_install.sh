@@ -132,10 +132,11 @@ config2="$SCRATCH/config2"
 mkdir -p "$home"
 old=$'[General]\r\nLastSearch=chien\r\nPrefered=2,5\r\n'
 printf '%s' "$old" > "$home/QuolibracLite.ini"
+cp "$home/QuolibracLite.ini" "$SCRATCH/old.ini"
 run_window "$home" "$home" "$config2"
 ini2="$config2/QuolibracLite/QuolibracLite.ini"
 [[ "$(ls -A "$home")" == QuolibracLite.ini ]] || fail "files written in the home folder: $(ls -A "$home")"
-[[ "$(cat "$home/QuolibracLite.ini")" == "$old" ]] || fail "the earlier version's settings were changed"
+cmp -s "$home/QuolibracLite.ini" "$SCRATCH/old.ini" || fail "the earlier version's settings were changed"
 grep -q '^LastSearch=chien' "$ini2" || fail "start values not taken from ~/QuolibracLite.ini: $(cat "$ini2")"
 grep -q '^Prefered=2,5' "$ini2" || fail "favourites not taken from ~/QuolibracLite.ini: $(cat "$ini2")"
 # Without the old file, the values come back from the configuration folder.

@@ -95,22 +95,20 @@ void CPreferencesDlg::CreateControls()
 void CPreferencesDlg::CreateStartChoices(const Dialog::Units& units)
 {
     struct Choice {
-        int id;
         const char* name;
         const char* text;
         int y;
         QCheckBox** member;
     };
     const Choice choices[] = {
-        {IDC_DAILY_AT_START, "IDC_DAILY_AT_START", "Blague du jour au démarrage", 224, &m_checkDailyAtStart},
-        {IDC_LOGIN_NOTIFICATION, "IDC_LOGIN_NOTIFICATION", "Une blague à l'ouverture de session", 237,
+        {"IDC_DAILY_AT_START", "Blague du jour au démarrage", 224, &m_checkDailyAtStart},
+        {"IDC_LOGIN_NOTIFICATION", "Une blague à l'ouverture de session", 237,
          &m_checkLoginNotification},
     };
     QWidget* previous = GetDlgItem(IDC_RESET_PREFS);
     for (const Choice& choice : choices) {
         auto* box = new QCheckBox(QString::fromUtf8(choice.text), this);
         box->setObjectName(QString::fromLatin1(choice.name));
-        box->setProperty("controlId", choice.id);
         Dialog::Place(units, box, 22, choice.y, 210, 10);
         // In the tab order after the reset button, before the dialog's buttons.
         if (previous)

@@ -73,3 +73,18 @@ ProcessResult RunProcess(const QString& program, const QStringList& args, const 
     r.err = process.readAllStandardError();
     return r;
 }
+
+ScopedConfigHome::ScopedConfigHome()
+    : m_previous(qgetenv("XDG_CONFIG_HOME"))
+    , m_wasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+}
+
+ScopedConfigHome::~ScopedConfigHome()
+{
+    if (m_wasSet)
+        qputenv("XDG_CONFIG_HOME", m_previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}

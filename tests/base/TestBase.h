@@ -34,6 +34,26 @@ bool DropFileAccessOverride();
 // A file's whole content ("" when missing).
 QByteArray FileBytes(const QString& path);
 
+// The user's configuration folder ($XDG_CONFIG_HOME) pointed at a fresh
+// folder for the lifetime of the object: a program that keeps its settings
+// there (started from a folder without the data file) keeps them apart from
+// every other test.
+class ScopedConfigHome {
+public:
+    ScopedConfigHome();
+    ~ScopedConfigHome();
+    ScopedConfigHome(const ScopedConfigHome&) = delete;
+    ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
+    QString Path() const { return m_dir.path(); }
+    // The settings file the program keeps there.
+    QString SettingsFile() const { return m_dir.path() + QStringLiteral("/QuolibracLite/QuolibracLite.ini"); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_wasSet;
+};
+
 // A program run to its end: its exit code (-1 when it crashed or did not end
 // in time) and what it wrote.
 struct ProcessResult {

@@ -31,6 +31,8 @@ public:
 
     BoxRecorder boxes;
     TempWorkDir dir;
+    // Settings kept apart from other tests when the folder has no data file.
+    ScopedConfigHome config;
     // No real voice in window tests: a French one that says nothing.
     FakeSpeech speech;
     CMainDlg dlg;

@@ -8,6 +8,7 @@
 #include "ui/MainDlg.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include "ui/SortedListBox.h"
@@ -45,10 +46,10 @@ QByteArray Favourites(CMainDlg& dlg)
     return ids;
 }
 
-QByteArray Saved(const char* key)
+QByteArray Saved(const char* key, const QString& path = QStringLiteral("QuolibracLite.ini"))
 {
     char value[5000];
-    Profile::ReadString("General", key, "", value, sizeof value, QStringLiteral("QuolibracLite.ini"));
+    Profile::ReadString("General", key, "", value, sizeof value, path);
     return QByteArray(value);
 }
 
@@ -192,6 +193,7 @@ private slots:
         QFETCH(QString, dataFile);
         QFETCH(QString, text);
         BoxRecorder boxes;
+        ScopedConfigHome config;
         TempWorkDir dir;
         if (dataFile == QLatin1String("empty"))
             dir.Write(QStringLiteral("QuolibracLite.qlb"), QByteArray());
@@ -215,8 +217,12 @@ private slots:
         QCOMPARE(boxes.boxes.size(), std::size_t(1));
         QVERIFY(dlg->close());
         QCOMPARE(boxes.boxes.size(), std::size_t(1));
-        QCOMPARE(Saved("Prefered"), ids.join(','));
-        QCOMPARE(Saved("LastSearch"), QByteArray("chat"));
+        // A folder without a data file keeps no settings: they went to the
+        // configuration folder (the folder's file gave the start values).
+        const QString saved = QFileInfo(QStringLiteral("QuolibracLite.qlb")).isFile() ? QStringLiteral("QuolibracLite.ini")
+                                                                                  : config.SettingsFile();
+        QCOMPARE(Saved("Prefered", saved), ids.join(','));
+        QCOMPARE(Saved("LastSearch", saved), QByteArray("chat"));
     }
 
     void restoreStopsAtTheFirstFailure()

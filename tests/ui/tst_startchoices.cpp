@@ -24,23 +24,6 @@
 namespace {
 const QString kIni = QStringLiteral("QuolibracLite.ini");
 
-// The configuration folder pointed at a fresh folder while the object lives.
-class ConfigHome {
-public:
-    ConfigHome()
-        : m_previous(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
-    }
-    ~ConfigHome() { qputenv("XDG_CONFIG_HOME", m_previous); }
-    ConfigHome(const ConfigHome&) = delete;
-    ConfigHome& operator=(const ConfigHome&) = delete;
-    QString Path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_previous;
-};
 
 // desktop-file-validate's verdict on a file: empty when it passes.
 QString Validate(const QString& path)
@@ -87,7 +70,7 @@ class TestStartChoices : public QObject {
 private slots:
     void texts()
     {
-        ConfigHome config;
+        ScopedConfigHome config;
         Prefs p;
         QCOMPARE(p.Box(IDC_DAILY_AT_START)->text(), QStringLiteral("Blague du jour au démarrage"));
         QCOMPARE(p.Box(IDC_LOGIN_NOTIFICATION)->text(), QStringLiteral("Une blague à l'ouverture de session"));
@@ -114,7 +97,7 @@ private slots:
         QFETCH(QByteArray, ini);
         QFETCH(bool, toggle);
         QFETCH(QByteArray, saved);
-        ConfigHome config;
+        ScopedConfigHome config;
         TempWorkDir dir;
         dir.Write(kIni, ini);
         Prefs p;
@@ -139,7 +122,7 @@ private slots:
 
     void loginEntryWrittenAndRemoved()
     {
-        ConfigHome config;
+        ScopedConfigHome config;
         TempWorkDir dir;
         const QString entry = config.Path() + QStringLiteral("/autostart/org.example.QuolibracLite.desktop");
         QCOMPARE(Autostart::EntryPath(), entry);
@@ -191,7 +174,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, quoted);
         QFETCH(bool, wrapped);
-        ConfigHome config;
+        ScopedConfigHome config;
         QTemporaryDir base;
         const QString program = base.path() + QLatin1Char('/') + folder + QStringLiteral("/QuolibracLite");
         QVERIFY(Autostart::Enable(program));
@@ -208,7 +191,7 @@ private slots:
     // and the box shows what is really there.
     void entryThatCannotBeWritten()
     {
-        ConfigHome config;
+        ScopedConfigHome config;
         TempWorkDir dir;
         QFile blocker(config.Path() + QStringLiteral("/autostart"));
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
