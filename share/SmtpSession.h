@@ -100,6 +100,8 @@ private:
     void FailSystem(SmtpStep step, int code, const QString& text);
     void FailSmtp(SmtpStep step, int status, const std::string& reply, bool timedOut);
     void FailRefused(SmtpStep step, const QString& text);
+    // A reply past the bounds of a sane server; `start` is its beginning.
+    void FailTooLong(SmtpStep step, const std::string& start);
     bool OpenSocket(const char* server, unsigned short port, Poco::Net::StreamSocket& socket);
     bool Ehlo(std::string& reply);
     bool Secure(const std::string& server, const std::string& trusted, bool fromFirstByte,

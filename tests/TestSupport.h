@@ -258,6 +258,18 @@ private:
 // socket).
 int OpenDescriptors();
 
+// How far this process's resident memory rose at its peak since the object
+// was made (Linux: the peak is reset through /proc/self/clear_refs, then read
+// as VmHWM from /proc/self/status), in MiB.
+class MemoryRise {
+public:
+    MemoryRise();
+    double PeakMiB() const;
+
+private:
+    qint64 m_startKb = 0;
+};
+
 // Changes no window's opacity: records every alpha value asked for, with the
 // window, and answers `result` (0: a platform that cannot change opacity).
 class FakeWindowOpacity {
