@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -87,7 +88,10 @@ private slots:
         clock.start();
         MemoryStore store;
         store.OpenDatabase();
+        const sqlite3_int64 engineBefore = sqlite3_memory_used();
+        sqlite3_memory_highwater(1);
         store.LoadJokeFile();
+        const sqlite3_int64 enginePeak = sqlite3_memory_highwater(0);
         const qint64 elapsed = clock.elapsed();
         const double rise = memory.PeakMiB();
         QCOMPARE(store.Captions(), QStringList{QStringLiteral("Erreur")});
@@ -98,9 +102,14 @@ private slots:
         // A few seconds at most, under sanitizers and a loaded machine too
         // (without the bounds: minutes, and gigabytes).
         QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
-        // The engine's bound (64 MiB and 32 times a file of some 10 KB), and
-        // room for the test's own.
-        QVERIFY2(rise < 150, qPrintable(QStringLiteral("%1 MiB").arg(rise)));
+        // The engine's own peak within its bound (64 MiB and 32 times a file
+        // of some 10 KB); the process's, with room for the test and for the
+        // sanitizers' quarantine of freed memory (the unbounded load took
+        // gigabytes).
+        const sqlite3_int64 fileSize = jokes.size() + attack.size() + 30;
+        QVERIFY2(enginePeak - engineBefore <= CJokeStore::LoadHeapBudget(fileSize),
+                 qPrintable(QStringLiteral("%1 bytes").arg(enginePeak - engineBefore)));
+        QVERIFY2(rise < 300, qPrintable(QStringLiteral("%1 MiB").arg(rise)));
         // Afterwards the program's own statements run without the load's
         // bounds.
         QCOMPARE(store.Scalar("SELECT length(printf('%.30000c', 'x'))"), QByteArray("30000"));
