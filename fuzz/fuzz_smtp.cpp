@@ -17,7 +17,10 @@
 // every command is one line ended by CR LF with no other CR or LF; a message
 // not fit for its lines sends no command for it; the message's lines all end
 // with CR LF and none is a lone "." before the end of data; at most one QUIT
-// is sent, and nothing after it. With STARTTLS and a login: the handshake
+// is sent, and nothing after it; a reply past the session's bounds (a line
+// over 510 octets, a reply over 100 lines) fails its step, a reply is called
+// too long only then, and no failure's text passes 1000 characters, however
+// long the replies. With STARTTLS and a login: the handshake
 // never succeeds (the server never speaks TLS), STARTTLS is asked only when
 // the server's replies offered it, and neither the password nor the login's
 // encodings ever reach the server, whatever it answered.
@@ -34,7 +37,9 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QString>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -115,10 +120,16 @@ void Serve(int connection, Exchange& exchange)
     close(connection);
 }
 
+// The code that stands for a reply past the session's bounds: a line of
+// more than 510 octets before its line end, or a reply of more than 100
+// lines. The session reads nothing after it.
+constexpr int kTooLong = -2;
+
 // The replies of a byte stream as an SMTP client reads them: lines end at
 // CR LF, CR or LF; a line "NNN-" goes on, a line "NNN" or "NNN text" ends the
 // reply with its code; a first line without three digits is a reply of its
-// own with no code. A reply cut by the end of the stream ends there.
+// own with no code. A reply cut by the end of the stream ends there. A reply
+// past the bounds ends the list with kTooLong.
 std::vector<int> Codes(const std::string& stream)
 {
     std::vector<std::string> lines;
@@ -143,7 +154,13 @@ std::vector<int> Codes(const std::string& stream)
     };
     std::vector<int> codes;
     bool inReply = false;
+    int replyLines = 0;
     for (const std::string& l : lines) {
+        replyLines = inReply ? replyLines + 1 : 1;
+        if (l.size() > 510 || replyLines > 100) {
+            codes.push_back(kTooLong);
+            break;
+        }
         const int c = code(l);
         const bool goesOn = c != 0 && l.size() > 3 && l[3] == '-';
         if (!inReply && c == 0) {
@@ -218,6 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     bool connected = false, sent = false, stillConnected = false, quit = false;
+    std::vector<QString> descriptions;
     std::thread server([&] {
         pollfd ready = {g_listener, POLLIN, 0};
         if (poll(&ready, 1, 5000) <= 0)
@@ -229,11 +247,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         Share::CSmtpSession session(kReplyWaitMs);
         connected = secure ? session.Connect("127.0.0.1", g_port, options) : session.Connect("127.0.0.1", g_port);
+        descriptions.push_back(session.Failure().description);
         FUZZ_CHECK(connected == session.IsConnected());
         FUZZ_CHECK(!(secure && connected));
         if (!connected)
             FUZZ_CHECK(session.Failure().kind != Share::SmtpFailure::Kind::None && !session.Failure().description.isEmpty());
         sent = session.Send(message);
+        descriptions.push_back(session.Failure().description);
         FUZZ_CHECK(!sent || connected);
         if (!sent)
             FUZZ_CHECK(session.Failure().kind != Share::SmtpFailure::Kind::None && !session.Failure().description.isEmpty());
@@ -244,6 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         stillConnected = session.IsConnected();
         FUZZ_CHECK(stillConnected == sent);
         quit = session.Quit();
+        descriptions.push_back(session.Failure().description);
         FUZZ_CHECK(!session.IsConnected());
         if (!quit)
             FUZZ_CHECK(!session.Failure().description.isEmpty());
@@ -257,6 +278,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(code(0) == 220 && code(1) == 250);
     if (sent)
         FUZZ_CHECK(code(2) == 250 && (code(3) == 250 || code(3) == 251) && code(4) == 354 && code(5) == 250);
+    // A reply is called too long exactly when it passed a bound; and a box
+    // quotes a few hundred characters of a reply at most, however long.
+    const bool tooLong = std::find(codes.begin(), codes.end(), kTooLong) != codes.end();
+    for (const QString& description : descriptions) {
+        FUZZ_CHECK(description.size() < 1000);
+        if (description.contains(QStringLiteral("réponse du serveur trop longue")))
+            FUZZ_CHECK(tooLong);
+    }
     if (quit && stillConnected)
         FUZZ_CHECK(code(6) == 221);
 

@@ -3,13 +3,15 @@
 // The input is read twice: up to its first zero byte as one colour value
 // (Theme::ParseColour, checked against a reading of the rules written
 // independently here), and whole as a theme file loaded from the scratch
-// folder, which holds two small pictures a file may name.
+// folder, which holds two small pictures a file may name: "themes/p.png" in
+// the themes folder, and "q.bmp" outside it.
 //
 // What must hold: a colour either parses to what the rules say or is not
 // given; a loaded record is exactly what its keys give (each colour by the
 // same rules, or the default when not given), whatever an earlier load left;
-// loading the same file again gives the same record; the corners stay in
-// their range.
+// loading the same file again gives the same record; a picture loads only
+// from a file inside the themes folder, links and ".." resolved; the corners
+// stay in their range.
 #include "FuzzSupport.h"
 
 #include "settings/ProfileFile.h"
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdint>
 #include <cstdlib>
@@ -140,13 +143,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_LOGGING_RULES", "qt.*=false", 1);
     static QGuiApplication app(*argc, *argv); // the palette and the pictures need one
-    // Two pictures a theme file can name, in the working folder: "p.png"
-    // and "q.bmp" (2 x 2 each).
+    // Two pictures a theme file can name (2 x 2 each): "themes/p.png" in
+    // the themes folder, "q.bmp" beside it, outside.
     const Fuzz::InScratchFolder here;
     FUZZ_CHECK(QDir().mkpath(QStringLiteral("themes")));
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(QColor(200, 10, 30));
-    FUZZ_CHECK(picture.save(QStringLiteral("p.png"), "PNG"));
+    FUZZ_CHECK(picture.save(QStringLiteral("themes/p.png"), "PNG"));
     picture.fill(QColor(5, 90, 250));
     FUZZ_CHECK(picture.save(QStringLiteral("q.bmp"), "BMP"));
     return 0;
@@ -202,13 +205,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!picture.empty() && fresh.m_bBackgroundGiven);
         const QImage texture = fresh.m_brBackground.textureImage();
         FUZZ_CHECK(texture.width() > 0 && texture.height() > 0);
+        // Only a file of the themes folder, wherever the name leads.
+        static const QString themes = QFileInfo(QStringLiteral("themes")).canonicalFilePath() + QLatin1Char('/');
+        FUZZ_CHECK(QFileInfo(QString::fromLatin1(picture.c_str())).canonicalFilePath().startsWith(themes));
     } else {
         FUZZ_CHECK(fresh.m_brBackground.style() == Qt::SolidPattern);
         FUZZ_CHECK(fresh.m_bBackgroundGiven == given);
         FUZZ_CHECK(FromQColor(fresh.m_brBackground.color()) == background);
     }
-    // The picture names the scratch folder's: "p.png" as it stands.
-    if (picture == "p.png")
+    // The picture of the themes folder loads as it is named.
+    if (picture == "themes/p.png")
         FUZZ_CHECK(fresh.m_brBackground.style() == Qt::TexturePattern);
 
     FUZZ_CHECK(fresh.m_nRoundedCorners >= 0 && fresh.m_nRoundedCorners <= 200);

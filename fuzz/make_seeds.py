@@ -75,7 +75,7 @@ GIF = bytes.fromhex("47494638396101000100800000ff00000000ff2c0000000001000100000
 SVG = b"<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'><rect width='8' height='4' fill='#00ff00'/></svg>"
 SHIPPED = os.path.join(HERE, "..", "themes", "shipped")
 
-THEME = (b"[Background]\nDlgBkColorRGB=336699\nDlgBkImage=p.png\n[WidgetColor]\nCEditColorRGB=FFFFFF\n"
+THEME = (b"[Background]\nDlgBkColorRGB=336699\nDlgBkImage=themes/p.png\n[WidgetColor]\nCEditColorRGB=FFFFFF\n"
          b"CListBoxColorRGB=0xEEEEEE\nCRichEditCtrlColorRGB=-1\nTitreBlagueRGB=FF0000\nInfoRechercheRGB=  00ff00\n"
          b"InfoBaseRGB=0000FF\nThemeRGB=123\n[Window]\nRoundedCorners=20\n")
 
@@ -148,7 +148,8 @@ SEEDS = {
     },
     "theme": {
         "full": THEME,
-        "crlf_bmp": THEME.replace(b"\n", b"\r\n").replace(b"p.png", b"q.bmp"),
+        "crlf_bmp": THEME.replace(b"\n", b"\r\n").replace(b"themes/p.png", b"q.bmp"),
+        "outside_by_dots": THEME.replace(b"themes/p.png", b"themes/../q.bmp"),
         "cr_only": THEME.replace(b"\n", b"\r"),
         "odd_values": b"[WidgetColor]\nTitreBlagueRGB=-01\nThemeRGB=+0000ff\nInfoBaseRGB=xyz\nCEditColorRGB=0x\n"
                       b"CListBoxColorRGB=abcdef0123ff8000\n[Window]\nRoundedCorners=999\n",
@@ -194,6 +195,12 @@ SEEDS = {
         "starttls_missing": smtp(0x80, GOOD[0], b"250-hello\r\n250 AUTH PLAIN\r\n", GOOD[6]),
         "starttls_refused": smtp(0x81, GOOD[0], b"250-hello\r\n250-starttls\r\n250 AUTH=LOGIN\r\n",
                                  b"454 not now\r\n", GOOD[6]),
+        # Replies at and past the session's bounds: 100 and 101 lines, a
+        # line of 510 and of 511 octets before its CR LF.
+        "lines_100": smtp(0, GOOD[0], b"250-x\r\n" * 99 + b"250 end\r\n", *GOOD[2:]),
+        "lines_101": smtp(0, GOOD[0], b"250-x\r\n" * 100 + b"250 end\r\n", *GOOD[2:]),
+        "line_510": smtp(0, b"220 " + b"g" * 506 + b"\r\n", *GOOD[1:]),
+        "line_511": smtp(0, b"220 " + b"g" * 507 + b"\r\n", *GOOD[1:]),
     },
 
 }

@@ -29,6 +29,13 @@ using MessageBoxSeam = Seam<BoxAnswer(const BoxRequest&)>;
 MessageBoxSeam& MessageBox();
 } // namespace Platform
 
+// Every box's text is cut to at most this many lines and characters (a
+// "…" saying so), before it is shown or recorded; the shown box cuts it
+// further when even that would be taller than the screen.
+inline constexpr int kMaxBoxLines = 30;
+inline constexpr int kMaxBoxChars = 2000;
+QString BoundedBoxText(const QString& text);
+
 BoxAnswer AppMessageBox(QWidget* owner, const QString& text, const QString& caption,
                         BoxIcon icon, BoxButtons buttons = BoxButtons::Ok);
 // Same, with texts in the program's single-byte code page.

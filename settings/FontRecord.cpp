@@ -112,11 +112,15 @@ CFontRecord CFontRecord::Parse(const char* text)
     // its face (older versions wrote ";0;0;0;0" for a record without one),
     // and its numbers are the weight, the italic flag, the height and the
     // character set.
-    // A face of blanks alone is no face either.
+    // A face of blanks alone is no face either. Both are judged on the part
+    // of the face the record keeps, since that part is what is written back:
+    // a long face cut to blanks or to a bare number would otherwise read back,
+    // at the next start, as no face and with its numbers shifted.
     std::size_t next = 0;
     if (!pieces.empty() && !IsNumber(pieces[0])) {
-        if (pieces[0].find_first_not_of(" \t") != std::string::npos)
-            Text::SafeCopy(record.m_szFaceName, pieces[0].c_str());
+        const std::string kept = pieces[0].substr(0, sizeof record.m_szFaceName - 1);
+        if (kept.find_first_not_of(" \t") != std::string::npos && !IsNumber(kept))
+            Text::SafeCopy(record.m_szFaceName, kept.c_str());
         ++next;
     }
     if (pieces.size() > next)

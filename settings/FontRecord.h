@@ -25,7 +25,8 @@ struct CFontRecord {
     // "face;weight;italic;height;charset", and its tolerant reading: runs of
     // semicolons count as one, leading ones are skipped, a missing or
     // non-numeric piece reads as 0, a long face name is cut. A first piece
-    // that is a bare number is no face: the value has none. A record without
+    // that is a bare number is no face: the value has none; nor is one whose
+    // cut leaves only blanks or a bare number. A record without
     // a face is formatted as an empty value, which reads back as no font.
     void Format(char* out, std::size_t size) const;
     static CFontRecord Parse(const char* text);

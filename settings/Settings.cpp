@@ -62,6 +62,13 @@ void CSettings::Load(const QString& path)
         const CFontRecord record = CFontRecord::Parse(font);
         SetViewFont(record.m_szFaceName[0] != '\0' ? std::make_unique<CFontRecord>(record) : nullptr);
     }
+    // A mail port or security the program cannot use is read as the default
+    // it stands for, and is not written back as it was.
+    if (m_szSmtpPort[0] != '\0' && MailConnection::Port(*this) == 0)
+        m_szSmtpPort[0] = '\0';
+    const QByteArray security = QByteArray(m_szSmtpSecurity).trimmed().toUpper();
+    if (!security.isEmpty() && security != "NONE" && MailConnection::Security(*this) == MailSecurity::None)
+        m_szSmtpSecurity[0] = '\0';
 }
 
 bool CSettings::Save(const QString& path)

@@ -201,32 +201,86 @@ int ReplyCode(const std::string& line)
     return code;
 }
 
+// A reply larger than any server needs: a line longer than RFC 5321 allows
+// (512 octets with its CR LF), more lines than the longest EHLO list, or more
+// than 64 KB in all. It fails the step at once, without reading the rest.
+constexpr std::size_t kMaxReplyLine = 512 - 2;
+constexpr int kMaxReplyLines = 100;
+constexpr std::size_t kMaxReplyBytes = 64 * 1024;
+// A box quotes no more of a reply than this: the rest would only make it
+// taller than the screen.
+constexpr std::size_t kQuotedReplyChars = 300;
+
+// The reply as a box quotes it: its beginning, "…" when there is more.
+QString QuotedReply(const std::string& reply)
+{
+    const std::size_t shown = std::min(reply.size(), kQuotedReplyChars);
+    QString text = QString::fromLatin1(reply.data(), qsizetype(shown));
+    if (reply.size() > shown)
+        text += QChar(0x2026);
+    return text;
+}
+
+class ReplyTooLong : public Poco::IOException {
+public:
+    explicit ReplyTooLong(const std::string& start)
+        : Poco::IOException("reply too long")
+        , m_start(start.substr(0, kQuotedReplyChars + 1))
+    {
+    }
+    // The beginning of the reply, for the box.
+    const std::string& Start() const { return m_start; }
+
+private:
+    std::string m_start;
+};
+
+// One line of a reply, ended by CR LF, CR or LF as Poco's own reader ends
+// it, at most kMaxReplyLine octets: false when the connection ended before
+// any of it. `before` is what came of the reply before this line.
+bool ReceiveLine(Poco::Net::DialogSocket& socket, std::string& line, const std::string& before)
+{
+    line.clear();
+    int c = socket.get();
+    if (c < 0)
+        return false;
+    while (c >= 0 && c != '\r' && c != '\n') {
+        if (line.size() >= kMaxReplyLine)
+            throw ReplyTooLong(before.empty() ? line : before.substr(0, kQuotedReplyChars) + '\n' + line);
+        line += char(c);
+        c = socket.get();
+    }
+    if (c == '\r' && socket.peek() == '\n')
+        socket.get();
+    return true;
+}
+
 // One reply of the server, its lines joined by LF, and its code: a line
 // "NNN-..." goes on, the next line with a code and no "-" ends the reply
 // with that code; a first line without a code is a reply of its own (code 0).
 // Read line by line rather than with Poco's receiveStatusMessage, which,
 // when the server closes the connection in the middle of a continued reply,
 // goes on reading the closed socket for ever: here the end of the connection
-// ends the reply, with code 0.
+// ends the reply, with code 0. A reply past the bounds above throws
+// ReplyTooLong.
 int ReceiveReply(Poco::Net::DialogSocket& socket, std::string& reply)
 {
     reply.clear();
-    for (bool first = true;; first = false) {
+    for (int count = 1;; ++count) {
         std::string line;
-        const bool more = socket.receiveMessage(line);
-        if (!more && line.empty())
+        if (!ReceiveLine(socket, line, reply))
             return 0; // the connection ended before this line
-        if (!first)
+        if (count > 1)
             reply += '\n';
         reply += line;
+        if (count > kMaxReplyLines || reply.size() > kMaxReplyBytes)
+            throw ReplyTooLong(reply);
         const int code = ReplyCode(line);
         const bool goesOn = code != 0 && line.size() > 3 && line[3] == '-';
-        if (first && code == 0)
+        if (count == 1 && code == 0)
             return 0;
         if (code != 0 && !goesOn)
             return code;
-        if (!more)
-            return 0;
     }
 }
 
@@ -461,8 +515,23 @@ void CSmtpSession::FailSmtp(SmtpStep step, int status, const std::string& reply,
     else if (reply.empty())
         text += QStringLiteral("\nLe serveur a fermé la connexion sans répondre.");
     else
-        text += QStringLiteral("\nRéponse du serveur : ") + QString::fromLatin1(reply.data(), int(reply.size()));
+        text += QStringLiteral("\nRéponse du serveur : ") + QuotedReply(reply);
     m_failure.description = text;
+}
+
+void CSmtpSession::FailTooLong(SmtpStep step, const std::string& start)
+{
+    m_failure = {};
+    m_failure.kind = SmtpFailure::Kind::Smtp;
+    m_failure.step = step;
+    m_failure.reply = start;
+    m_failure.description = StepText(step)
+        + QStringLiteral("\nAbandon : réponse du serveur trop longue (plus de %1 octets sur une ligne, de %2 lignes "
+                         "ou de %3 Ko).\nDébut de la réponse : ")
+              .arg(kMaxReplyLine + 2)
+              .arg(kMaxReplyLines)
+              .arg(kMaxReplyBytes / 1024)
+        + QuotedReply(start);
 }
 
 bool CSmtpSession::OpenSocket(const char* server, unsigned short port, Poco::Net::StreamSocket& socket)
@@ -586,7 +655,7 @@ bool CSmtpSession::Connect(const char* server, unsigned short port, const SmtpOp
         if (!offered) {
             FailRefused(SmtpStep::StartTls,
                         StepText(SmtpStep::StartTls) + QStringLiteral("\nRéponse du serveur : ")
-                            + QString::fromLatin1(capabilities.data(), int(capabilities.size())));
+                            + QuotedReply(capabilities));
             QuitQuietly();
             return false;
         }
@@ -713,7 +782,7 @@ bool CSmtpSession::Login(const std::string& ehloReply, const SmtpOptions& option
         FailRefused(SmtpStep::Auth,
                     QStringLiteral("Le serveur SMTP ne propose pas d'identification (AUTH) : le mot de passe "
                                    "n'a pas été envoyé, ni le message.\nRéponse du serveur : ")
-                        + QString::fromLatin1(ehloReply.data(), int(ehloReply.size())));
+                        + QuotedReply(ehloReply));
         QuitQuietly();
         return false;
     }
@@ -785,6 +854,11 @@ bool CSmtpSession::Quit()
     m_alarm->Arm(m_replyTimeoutMs, SHUT_RD);
     try {
         status = SendCommand(m_client->socket(), "QUIT", reply);
+    } catch (const ReplyTooLong& e) {
+        m_connected = false;
+        CloseSocket();
+        FailTooLong(SmtpStep::Quit, e.Start());
+        return false;
     } catch (const Poco::TimeoutException&) {
         timedOut = true;
     } catch (const Poco::Exception& e) {
@@ -837,6 +911,10 @@ bool CSmtpSession::Expect(SmtpStep step, int expected, int alsoAccepted,
     m_alarm->Arm(m_replyTimeoutMs, SHUT_RD);
     try {
         status = exchange(reply);
+    } catch (const ReplyTooLong& e) {
+        FailTooLong(step, e.Start());
+        QuitQuietly();
+        return false;
     } catch (const Poco::TimeoutException&) {
         timedOut = true;
     } catch (const Poco::Exception& e) {

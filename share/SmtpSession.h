@@ -118,6 +118,8 @@ private:
     void FailSmtp(SmtpStep step, int status, const std::string& reply, bool timedOut, int waitedMs = 0);
     void FailCancelled(SmtpStep step);
     void FailRefused(SmtpStep step, const QString& text);
+    // A reply past the bounds of a sane server; `start` is its beginning.
+    void FailTooLong(SmtpStep step, const std::string& start);
     bool OpenSocket(const char* server, unsigned short port, Poco::Net::StreamSocket& socket);
     bool Ehlo(std::string& reply);
     bool Secure(const std::string& server, const std::string& trusted, bool fromFirstByte,

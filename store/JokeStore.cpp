@@ -108,11 +108,18 @@ int LoadAuthorizer(void* /*context*/, int action, const char* name, const char* 
 // 300,000 rows, as many as the keyword links of 100,000 jokes with three
 // keywords each. A statement that would run forever is stopped after 5,000,000
 // steps, 0.1 to 0.3 s on the 2-CPU machine the benchmarks ran on.
+//
+// The whole load has a budget too (CJokeStore::LoadTotalStepBudget), so that
+// many records each just within theirs cannot keep the program from starting.
 int LoadProgress(void* context)
 {
     auto* store = static_cast<CJokeStore*>(context);
     store->m_nLoadSteps += CJokeStore::kLoadProgressPeriod;
-    return store->m_nLoadSteps > CJokeStore::kLoadStepBudget ? 1 : 0; // non-zero interrupts
+    store->m_nLoadTotalSteps += CJokeStore::kLoadProgressPeriod;
+    // Non-zero interrupts.
+    return store->m_nLoadSteps > CJokeStore::kLoadStepBudget || store->m_nLoadTotalSteps > store->m_nLoadTotalBudget
+        ? 1
+        : 0;
 }
 
 bool HasJokesTable(sqlite3* db)
@@ -270,15 +277,31 @@ void CJokeStore::LoadJokeFile(const char* path)
     // LoadProgress); the program's own statements afterwards run without them.
     sqlite3_set_authorizer(m_db, LoadAuthorizer, nullptr);
     sqlite3_progress_handler(m_db, kLoadProgressPeriod, LoadProgress, this);
+    // What the whole load may take, sized from the file: engine steps, and
+    // the engine's memory (a limit for the whole process, so only for the
+    // load's time). No value may be longer than a record could write.
+    m_nLoadTotalSteps = 0;
+    m_nLoadTotalBudget = LoadTotalStepBudget(info.st_size);
+    const sqlite3_int64 heapBefore = sqlite3_hard_heap_limit64(-1);
+    sqlite3_hard_heap_limit64(sqlite3_memory_used() + LoadHeapBudget(info.st_size));
+    const int lengthBefore = sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, int(kLoadMaxValueLength));
 
     QueryContext context{this, REQ_LOAD};
     int failedRecords = 0;
     long damagedAt = -1;
     std::uint32_t damagedLength = 0;
+    long cutAt = -1;           // a record cut short by the end of the file
+    std::size_t cutRead = 0;   // how much of it there was
+    std::size_t strayBytes = 0; // bytes after the last record, too few for a length
+    long stoppedAt = -1;       // where the load's budget ran out
     for (;;) {
         unsigned char header[4];
-        if (std::fread(header, 1, sizeof header, file) != sizeof header)
+        const long recordAt = std::ftell(file);
+        const std::size_t headerRead = std::fread(header, 1, sizeof header, file);
+        if (headerRead != sizeof header) {
+            strayBytes = headerRead;
             break;
+        }
         const std::uint32_t length = std::uint32_t(header[0]) | std::uint32_t(header[1]) << 8
             | std::uint32_t(header[2]) << 16 | std::uint32_t(header[3]) << 24;
         if (length > kMaxRecordBody) {
@@ -290,15 +313,28 @@ void CJokeStore::LoadJokeFile(const char* path)
             break;
         }
         std::memset(m_szSql, 0, sizeof m_szSql);
-        // A body cut short by the end of the file keeps zero bytes in the
-        // missing part; it deciphers to noise that the engine rejects.
-        (void)std::fread(m_szSql, 1, length, file);
+        // A body cut short by the end of the file is damage, never run: what
+        // there is of it could be a statement of its own.
+        const std::size_t bodyRead = std::fread(m_szSql, 1, length, file);
+        if (bodyRead != length) {
+            if (!std::ferror(file)) {
+                cutAt = recordAt;
+                cutRead = bodyRead;
+                damagedLength = length;
+            }
+            break;
+        }
         Rc4Crypt(m_szSql, static_cast<int>(length), m_pszDataKey);
         m_nLoadSteps = 0;
         char* error = nullptr;
         const int rc = sqlite3_exec(m_db, m_szSql, QueryCallback, &context, &error);
         if (rc == SQLITE_OK) {
             sqlite3_free(error);
+        } else if (rc == SQLITE_NOMEM || rc == SQLITE_TOOBIG || m_nLoadTotalSteps > m_nLoadTotalBudget) {
+            // The whole load's budget is spent: the rest stays unread.
+            sqlite3_free(error);
+            stoppedAt = recordAt;
+            break;
         } else if (++failedRecords <= kMaxRecordMessages) {
             // The first failures, each with the engine's own words.
             ReportSqlError(error ? error : sqlite3_mprintf("%s", sqlite3_errstr(rc)));
@@ -311,6 +347,8 @@ void CJokeStore::LoadJokeFile(const char* path)
     const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
 
+    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, lengthBefore);
+    sqlite3_hard_heap_limit64(heapBefore);
     sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
     sqlite3_set_authorizer(m_db, nullptr, nullptr);
 
@@ -334,6 +372,30 @@ void CJokeStore::LoadJokeFile(const char* path)
                          "annonce %lu octets (au plus %lu).\nLe chargement des blagues s'arr\xEAte ici.\n",
                          kDataFileName, damagedAt, static_cast<unsigned long>(damagedLength),
                          static_cast<unsigned long>(kMaxRecordBody));
+        ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
+    }
+    if (cutAt >= 0) {
+        Text::SafeFormat(m_szMessage, sizeof m_szMessage,
+                         "Fichier <%s> endommag\xE9 : le dernier enregistrement, \xE0 la position %ld, "
+                         "annonce %lu octets mais le fichier s'arr\xEAte apr\xE8s %lu.\n"
+                         "Cet enregistrement n'est pas charg\xE9.\n",
+                         kDataFileName, cutAt, static_cast<unsigned long>(damagedLength),
+                         static_cast<unsigned long>(cutRead));
+        ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
+    } else if (strayBytes > 0 && !readFailed) {
+        Text::SafeFormat(m_szMessage, sizeof m_szMessage,
+                         "Fichier <%s> endommag\xE9 : %lu octet(s) en trop apr\xE8s le dernier enregistrement "
+                         "(position %ld), ignor\xE9(s).\n",
+                         kDataFileName, static_cast<unsigned long>(strayBytes),
+                         static_cast<long>(info.st_size) - static_cast<long>(strayBytes));
+        ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
+    }
+    if (stoppedAt >= 0) {
+        Text::SafeFormat(m_szMessage, sizeof m_szMessage,
+                         "Le fichier <%s> demande plus de m\xE9moire ou de travail que ses %ld octets n'en "
+                         "justifient.\nLe chargement des blagues s'arr\xEAte \xE0 l'enregistrement de la position "
+                         "%ld : ni lui ni la suite du fichier ne sont charg\xE9s.\n",
+                         kDataFileName, static_cast<long>(info.st_size), stoppedAt);
         ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
     }
     if (readFailed)

@@ -82,6 +82,18 @@ public:
     static constexpr long long kLoadStepBudget = 5000000;
     // How often the steps are counted: the handler runs every this many.
     static constexpr int kLoadProgressPeriod = 1000;
+    // The whole load's budgets, from the data file's size: engine steps, and
+    // the engine's memory beyond what it held before the load (sound
+    // collections take a few times their file's size). Past either, the load
+    // stops and the program starts with what loaded.
+    static constexpr long long LoadTotalStepBudget(long long fileSize)
+    {
+        return 4 * kLoadStepBudget + 20 * fileSize;
+    }
+    static constexpr long long LoadHeapBudget(long long fileSize) { return 64LL * 1024 * 1024 + 32 * fileSize; }
+    // The longest text or blob value a load may make: no record can hold a
+    // longer one.
+    static constexpr std::size_t kLoadMaxValueLength = DataFile::kRecordBufferSize;
 
     // Whether there is a collection to query: a database, and a load that did
     // not end without the jokes table (missing, unreadable or empty file, or
@@ -136,6 +148,9 @@ public:
     // Steps the record being loaded has taken so far, counted a progress
     // period (kLoadProgressPeriod) at a time.
     long long m_nLoadSteps = 0;
+    // Steps of the whole load so far, and its budget.
+    long long m_nLoadTotalSteps = 0;
+    long long m_nLoadTotalBudget = 0;
     char m_szSql[kSqlSize] = {};
     char m_szMessage[1024] = {};
 

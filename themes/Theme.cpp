@@ -1,5 +1,6 @@
 #include "themes/Theme.h"
 
+#include "base/Locations.h"
 #include "base/Text.h"
 #include "settings/ProfileFile.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 CTheme::CTheme()
 {
@@ -74,7 +76,7 @@ void CTheme::Load(const char* path)
             if (QFileInfo::exists(installed))
                 picturePath = installed;
         }
-        const QImage picture = LoadPicture(picturePath);
+        const QImage picture = InThemeFolders(picturePath) ? LoadPicture(picturePath) : QImage();
         if (!picture.isNull()) {
             m_brBackground = QBrush(QPixmap::fromImage(picture));
             m_bBackgroundGiven = true;
@@ -105,38 +107,97 @@ void CTheme::Load(const char* path)
     m_nRoundedCorners = std::clamp(Text::LeadingInt(value), 0, 200);
 }
 
+bool CTheme::InThemeFolders(const QString& path)
+{
+    // Links resolved: a link in a themes folder to a file elsewhere names
+    // that file, and is refused with it.
+    const QFileInfo info(path);
+    const QString file = info.canonicalFilePath();
+    if (file.isEmpty() || !info.isFile())
+        return false;
+    for (const QString& folder : Locations::ThemeFolders()) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && file.startsWith(canonical + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+// An SVG picture that names anything outside itself: another file or a
+// resource through an href or url() that is not a "#" reference within the
+// file, an <image>, a style sheet import, an entity. The content is read in
+// lower case, so that no spelling of these escapes the check.
+bool SvgReachesOutside(const QByteArray& content)
+{
+    const QByteArray text = content.toLower();
+    for (const char* word : {"<image", "@import", "<!entity", "<xi:", "xinclude"}) {
+        if (text.contains(word))
+            return true;
+    }
+    // Every reference points inside the file.
+    auto localAt = [&](qsizetype at) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'
+                                    || text[at] == '=' || text[at] == '"' || text[at] == '\''))
+            ++at;
+        return at < text.size() && text[at] == '#';
+    };
+    for (const char* word : {"href", "url("}) {
+        const qsizetype length = qsizetype(std::strlen(word));
+        for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + length)) {
+            if (!localAt(at + length))
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 QImage CTheme::LoadPicture(const QString& path)
 {
     // Only a plain file: a device or a pipe named by a theme would never end.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    // Its size is checked before anything is read, and the reading stops past
+    // the bound whatever the size said.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.size() > kMaxPictureBytes)
         return QImage();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
     QBuffer buffer;
-    buffer.setData(file.readAll());
+    buffer.setData(file.read(kMaxPictureBytes + 1));
     file.close();
+    if (buffer.size() > kMaxPictureBytes)
+        return QImage();
     buffer.open(QIODevice::ReadOnly);
     // The format comes from the content, whatever the file's name says.
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    // A compressed SVG cannot be checked for what it names: refused.
+    if (format == "svgz" || (format == "svg" && SvgReachesOutside(buffer.data())))
+        return QImage();
+    // The dimensions from the header, before any decoding: a picture too
+    // large for a background is refused, and so is one whose header does
+    // not tell.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return QImage();
     // A reader may stop at the end of a file cut short and keep the picture
     // (the BMP one does), leaving what it did not read as the memory held
     // before: the picture is made black first, so that the missing part is
-    // black, the same at every load. Only within the reader's own limit: a
-    // larger picture is the reader's to refuse.
+    // black, the same at every load.
     QImage picture;
-    const QSize size = reader.size();
-    const QImage::Format format = reader.imageFormat();
-    if (size.isValid() && !size.isEmpty() && format != QImage::Format_Invalid) {
-        const qint64 bytes = qint64(size.width()) * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
-        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-        if (limit <= 0 || bytes <= limit) {
-            picture = QImage(size, format);
-            picture.fill(0);
-        }
+    const QImage::Format pixels = reader.imageFormat();
+    if (pixels != QImage::Format_Invalid) {
+        picture = QImage(size, pixels);
+        picture.fill(0);
     }
     if (!reader.read(&picture))
+        return QImage();
+    // What was decoded is what the header said (a reader that grows the
+    // picture past it is not trusted).
+    if (picture.width() > kMaxPictureSide || picture.height() > kMaxPictureSide)
         return QImage();
     return picture;
 }

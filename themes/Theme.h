@@ -8,7 +8,8 @@
 //   DlgBkColorRGB=RRGGBB        background of the windows and of every control
 //                               area that is neither an edit field nor a list
 //   DlgBkImage=path             a picture repeated over that background instead
-//                               (relative to the working folder)
+//                               (relative to the working folder; a file of a
+//                               themes folder, of bounded size)
 //   [WidgetColor]
 //   CEditColorRGB=RRGGBB        edit fields
 //   CListBoxColorRGB=RRGGBB     lists
@@ -58,8 +59,16 @@ public:
     // keeps its default.
     void Load(const char* path);
     // The picture of a file (any format the image loader knows: PNG, JPEG,
-    // BMP, GIF, SVG, ...), or a null image.
+    // BMP, GIF, SVG, ...), or a null image. Refused before any decoding: a
+    // file over kMaxPictureBytes, a picture whose header gives no size or a
+    // side over kMaxPictureSide pixels, a compressed SVG, and an SVG that
+    // names anything outside itself (an <image>, a link to another file).
     static QImage LoadPicture(const QString& path);
+    // Whether `path` is a regular file inside one of the themes folders the
+    // program lists (links resolved): the only pictures a theme may name.
+    static bool InThemeFolders(const QString& path);
+    static constexpr qint64 kMaxPictureBytes = 4 * 1024 * 1024;
+    static constexpr int kMaxPictureSide = 4096;
 
     QBrush m_brBackground;
     QBrush m_brEdit;

@@ -16,7 +16,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libsqlite3-dev libpoco-dev qtkeychain-qt6-dev
+  libsqlite3-dev libpoco-dev qtkeychain-qt6-dev zlib1g-dev
   xvfb xauth fonts-dejavu-core
   python3-aiosmtpd openssl xclip
   qt6-translations-l10n

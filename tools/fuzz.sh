@@ -17,7 +17,22 @@ SECONDS_EACH="${1:-60}"
 shift || true
 BUILD="$ROOT/build-fuzz"
 ALL=(loader profile font favourites queries title_order theme picture mail smtp)
+# Every harness in fuzz/ is in the list: one left out would never run.
+for source in "$ROOT"/fuzz/fuzz_*.cpp; do
+  name="$(basename "$source" .cpp)"
+  name="${name#fuzz_}"
+  if [[ " ${ALL[*]} " != *" $name "* ]]; then
+    echo "tools/fuzz.sh: the harness fuzz/fuzz_$name.cpp is missing from its list: it would be skipped" >&2
+    exit 1
+  fi
+done
 if [[ $# -eq 0 ]]; then HARNESSES=("${ALL[@]}"); else HARNESSES=("$@"); fi
+for name in "${HARNESSES[@]}"; do
+  if [[ " ${ALL[*]} " != *" $name "* ]]; then
+    echo "tools/fuzz.sh: no harness named '$name' (harnesses: ${ALL[*]})" >&2
+    exit 2
+  fi
+done
 
 CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF >/dev/null
@@ -32,6 +47,13 @@ for name in "${HARNESSES[@]}"; do
   mkdir -p "$corpus"
   echo "== $name: $SECONDS_EACH s"
   status=ok
+  if [[ ! -x "$BUILD/fuzz/fuzz_$name" ]]; then
+    # A harness that was not built is a failure, never a silent gap.
+    failed=1
+    summary+=("$(printf '%-12s %-6s  not built: SKIPPED' "$name" FAILED)")
+    echo "   FAILED: $BUILD/fuzz/fuzz_$name was not built, the harness is SKIPPED" >&2
+    continue
+  fi
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        "$BUILD/fuzz/fuzz_$name" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=20 \
          -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/fuzz-artifacts/$name-" \
@@ -47,6 +69,12 @@ for name in "${HARNESSES[@]}"; do
   ft="$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$last")"
   execs="$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+)/\1/p' "$log" | tail -1)"
   rate="$(sed -nE 's/^stat::average_exec_per_sec: *([0-9]+)/\1/p' "$log" | tail -1)"
+  if [[ "$status" == ok && ! "${execs:-0}" -gt 0 ]]; then
+    # Ended without a failure and without running anything: skipped.
+    failed=1
+    status=FAILED
+    echo "   FAILED: no input was run (see $log), the harness is SKIPPED" >&2
+  fi
   summary+=("$(printf '%-12s %-6s %6s s  %10s runs  %7s exec/s  cov: %5s  ft: %6s' \
     "$name" "$status" "$SECONDS_EACH" "${execs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}")")
 done

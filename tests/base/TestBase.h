@@ -68,6 +68,18 @@ ProcessResult RunProcess(const QString& program, const QStringList& args, const 
 // socket).
 int OpenDescriptors();
 
+// How far this process's resident memory rose at its peak since the object
+// was made (Linux: the peak is reset through /proc/self/clear_refs, then read
+// as VmHWM from /proc/self/status), in MiB.
+class MemoryRise {
+public:
+    MemoryRise();
+    double PeakMiB() const;
+
+private:
+    qint64 m_startKb = 0;
+};
+
 // How many recorded entries (boxes, store messages) have this caption, and
 // their captions in order.
 template <typename Entries>

@@ -120,6 +120,15 @@ private slots:
                               << QByteArray("Arial;700;1;-16;0");
         QTest::newRow("face with a number in it") << QByteArray("Arial 2;400;0;-12;0") << QByteArray("Arial 2")
                                                   << QByteArray("Arial 2;400;0;-12;0");
+        // A face longer than the record keeps is cut; what is left must still
+        // be a face, or the value changes from one start to the next.
+        QTest::newRow("long face cut") << QByteArray("Police au nom bien trop long pour tenir;700;1;-16;0")
+                                       << QByteArray("Police au nom bien trop long po")
+                                       << QByteArray("Police au nom bien trop long po;700;1;-16;0");
+        QTest::newRow("face cut to blanks") << ";" + QByteArray(40, ' ') + "Arial;700;1;-16;0" << QByteArray()
+                                            << QByteArray();
+        QTest::newRow("face cut to a number") << QByteArray("1234567890123456789012345678901 Sans;700;1;-16;0")
+                                              << QByteArray() << QByteArray();
     }
     void viewFontOverRestarts()
     {
@@ -159,6 +168,39 @@ private slots:
         QVERIFY(!settings.m_pViewFont);
     }
 
+    // A record read from any value is written so that it reads back the
+    // same: the value is the same at every start.
+    void fontRecordReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        // Fifty tabs, then three more bytes: the face was cut to tabs alone,
+        // which read back as no face.
+        QTest::newRow("tabs, then a face") << QByteArray(50, '\t') + QByteArray("\x01{*");
+        QTest::newRow("blanks, then a face") << QByteArray(31, ' ') + QByteArray("A;700;1;-16;0");
+        QTest::newRow("digits, then a face") << QByteArray("1234567890123456789012345678901x;700;1;-16;0");
+        QTest::newRow("sign and digits, then a face") << QByteArray(" -123456789012345678901234567 \tx;9");
+        QTest::newRow("face of 31 characters") << QByteArray(31, 'F') + ";400;0;-12;0";
+        QTest::newRow("short face") << QByteArray("DejaVu Sans;700;1;-16;0");
+    }
+    void fontRecordReadsBackAsWritten()
+    {
+        QFETCH(QByteArray, value);
+        const CFontRecord record = CFontRecord::Parse(value.constData());
+        char written[64];
+        record.Format(written, sizeof written);
+        const CFontRecord again = CFontRecord::Parse(written);
+        QCOMPARE(QByteArray(again.m_szFaceName), QByteArray(record.m_szFaceName));
+        // A record without a face is no font, whatever its numbers: it is
+        // written empty. One with a face comes back whole.
+        if (record.m_szFaceName[0] == '\0')
+            QCOMPARE(QByteArray(written), QByteArray());
+        else
+            QVERIFY(again == record);
+        char rewritten[64];
+        again.Format(rewritten, sizeof rewritten);
+        QCOMPARE(QByteArray(rewritten), QByteArray(written));
+    }
+
     void fontRecordAndQFont()
     {
         const CFontRecord record = CFontRecord::Parse("DejaVu Sans;700;1;-16;0");
@@ -172,6 +214,43 @@ private slots:
         const QFont cell = CFontRecord::Parse("DejaVu Sans;400;0;20;0").ToQFont();
         QVERIFY(cell.pixelSize() > 0 && cell.pixelSize() <= 20);
         QVERIFY(QFontMetrics(cell).height() <= 20);
+    }
+
+    // A mail port or security the program cannot use is read as the
+    // default and is not written back; a usable one is kept as written.
+    void mailConnectionValues_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("port") << QByteArray("SmtpPort") << QByteArray("587") << QByteArray("587");
+        QTest::newRow("port 65535") << QByteArray("SmtpPort") << QByteArray("65535") << QByteArray("65535");
+        QTest::newRow("port 0") << QByteArray("SmtpPort") << QByteArray("0") << QByteArray();
+        QTest::newRow("port too large") << QByteArray("SmtpPort") << QByteArray("70000") << QByteArray();
+        QTest::newRow("negative port") << QByteArray("SmtpPort") << QByteArray("-25") << QByteArray();
+        QTest::newRow("port with a word") << QByteArray("SmtpPort") << QByteArray("25 smtp") << QByteArray();
+        QTest::newRow("security") << QByteArray("SmtpSecurity") << QByteArray("STARTTLS") << QByteArray("STARTTLS");
+        QTest::newRow("security, small letters") << QByteArray("SmtpSecurity") << QByteArray("tls") << QByteArray("tls");
+        QTest::newRow("security none") << QByteArray("SmtpSecurity") << QByteArray("none") << QByteArray("none");
+        QTest::newRow("unknown security") << QByteArray("SmtpSecurity") << QByteArray("SSLv2") << QByteArray();
+    }
+    void mailConnectionValues()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, written);
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("QuolibracLite.ini"), "[Email]\n" + key + "=" + value + "\n");
+        CSettings settings;
+        settings.Load(QStringLiteral("QuolibracLite.ini"));
+        QVERIFY(settings.Save(QStringLiteral("QuolibracLite.ini")));
+        char again[32];
+        Profile::ReadString("Email", key.constData(), "?", again, sizeof again, QStringLiteral("QuolibracLite.ini"));
+        QCOMPARE(QByteArray(again), written);
+        CSettings reread;
+        reread.Load(QStringLiteral("QuolibracLite.ini"));
+        if (key == "SmtpPort")
+            QCOMPARE(MailConnection::Port(reread), static_cast<unsigned short>(written.toUInt()));
     }
 
     void resetKeepsThemeSearchAndFavourites()

@@ -93,7 +93,8 @@ private slots:
         QTest::addColumn<QByteArray>("values");
 
         const QByteArray create = "CREATE TABLE t(v);";
-        QTest::newRow("3 bytes") << QByteArray("\x05\x00\x00", 3) << 0 << 0 << QByteArray("-");
+        // Too few bytes for a length: damage, told.
+        QTest::newRow("3 bytes") << QByteArray("\x05\x00\x00", 3) << 0 << 1 << QByteArray("-");
         QTest::newRow("length 0") << Record(create) + Record(QByteArray()) + Record("INSERT INTO t VALUES(1);")
                                   << 0 << 0 << QByteArray("1");
         QTest::newRow("records enciphered separately")
@@ -122,10 +123,12 @@ private slots:
                    + Record("INSERT INTO t VALUES(4);")
             << 1 << 0 << QByteArray("1,4");
 
-        // The header announces 200 bytes, the file ends after 34 of them.
+        // The header announces 200 bytes, the file ends after 34 of them:
+        // damage, and nothing of the record runs, not even its whole first
+        // statement.
         const QByteArray cut = "INSERT INTO t VALUES('coupe'); SELE";
         QTest::newRow("body cut short by the end of the file")
-            << Record(create) + LengthHeader(200) + Enciphered(cut) << 1 << 0 << QByteArray("coupe");
+            << Record(create) + LengthHeader(200) + Enciphered(cut) << 0 << 1 << QByteArray("");
 
         QTest::newRow("declared length larger than the buffer")
             << Record(create + "INSERT INTO t VALUES(1);") + LengthHeader(20480) + QByteArray(20480, 'a')

@@ -279,19 +279,19 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QColor, topLeft);
         TempWorkDir dir;
-        QVERIFY(QDir().mkdir(QStringLiteral("images")));
-        dir.Write(QStringLiteral("images/") + name, bytes);
-        const QImage picture = CTheme::LoadPicture(QStringLiteral("images/") + name);
+        QVERIFY(QDir().mkpath(QStringLiteral("themes/images")));
+        dir.Write(QStringLiteral("themes/images/") + name, bytes);
+        const QImage picture = CTheme::LoadPicture(QStringLiteral("themes/images/") + name);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), size);
         // The same picture at every load.
-        QVERIFY(CTheme::LoadPicture(QStringLiteral("images/") + name) == picture);
+        QVERIFY(CTheme::LoadPicture(QStringLiteral("themes/images/") + name) == picture);
         if (topLeft.isValid())
             QCOMPARE(picture.pixelColor(0, 0).rgb(), topLeft.rgb());
 
         // In a theme, with a colour as well: the picture wins, as a brush
         // that repeats it.
-        dir.Write(QStringLiteral("t.ini"), "[Background]\nDlgBkColorRGB=123456\nDlgBkImage=images/"
+        dir.Write(QStringLiteral("t.ini"), "[Background]\nDlgBkColorRGB=123456\nDlgBkImage=themes/images/"
                                                + name.toLatin1() + "\n");
         CTheme theme;
         theme.Load("t.ini");

@@ -56,9 +56,10 @@ void WriteThemes(const TempWorkDir& dir)
     for (int y = 0; y < tile.height(); ++y)
         for (int x = 0; x < tile.width(); ++x)
             tile.setPixelColor(x, y, QColor(30 * x + 10, 40 * y + 20, (x * 5 + y) * 6));
-    QVERIFY(tile.save(dir.Path() + QStringLiteral("/tile.png")));
+    QVERIFY(QDir().mkpath(dir.Path() + QStringLiteral("/themes")));
+    QVERIFY(tile.save(dir.Path() + QStringLiteral("/themes/tile.png")));
     dir.Write(QStringLiteral("tiled.ini"),
-              "[Background]\nDlgBkColorRGB=000000\nDlgBkImage=tile.png\n[WidgetColor]\n"
+              "[Background]\nDlgBkColorRGB=000000\nDlgBkImage=themes/tile.png\n[WidgetColor]\n"
               "CRichEditCtrlColorRGB=202020\nTitreBlagueRGB=FFFF00\n");
 }
 
