@@ -90,7 +90,7 @@ void CSortedListBox::ResetContent()
 void CSortedListBox::BeginAdding()
 {
     m_bAdding = true;
-    m_pending.reserve(64); // a listing brings at most 50
+    m_pending.reserve(256); // a listing brings at most kMaxListed, most far fewer
 }
 
 void CSortedListBox::EndAdding()
