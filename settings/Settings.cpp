@@ -40,6 +40,8 @@ std::vector<Key> Keys(CSettings& s)
         {"Email", "SmtpPort", s.m_szSmtpPort, sizeof s.m_szSmtpPort, true},
         {"Email", "SmtpSecurity", s.m_szSmtpSecurity, sizeof s.m_szSmtpSecurity, true},
         {"Email", "SmtpUser", s.m_szSmtpUser, sizeof s.m_szSmtpUser, true},
+        {"Window", "Geometry", s.m_szWindowGeometry, sizeof s.m_szWindowGeometry, true},
+        {"Window", "Maximized", s.m_szWindowMaximized, sizeof s.m_szWindowMaximized, true},
     };
 }
 

@@ -41,6 +41,11 @@ public:
     char m_szSmtpPort[8] = {};
     char m_szSmtpSecurity[16] = {};
     char m_szSmtpUser[64] = {};
+    // The main window's place and size when it last closed ("x,y,w,h", see
+    // WindowPlacement) and whether it was maximised ("1"); empty until the
+    // window has closed once.
+    char m_szWindowGeometry[48] = {};
+    char m_szWindowMaximized[4] = {};
 };
 
 // How the connection to the mail server is protected.

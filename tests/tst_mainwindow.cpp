@@ -5,6 +5,7 @@
 #include "platform/UrlOpener.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
+#include "ui/DialogSupport.h"
 #include "ui/MainDlg.h"
 #include "ui/Resources.h"
 
@@ -63,9 +64,13 @@ private slots:
         // The application's own window, not a dialog of another one.
         QCOMPARE(s.dlg.windowType(), Qt::Window);
         QVERIFY(!s.dlg.isModal());
-        QVERIFY(!(s.dlg.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(s.dlg.windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(s.dlg.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(s.dlg.minimumSize(), s.dlg.maximumSize()); // cannot be resized
+        // Resizable, opening at the template's size, down to a small screen.
+        QVERIFY(s.dlg.minimumSize().width() < s.dlg.maximumSize().width());
+        QVERIFY(s.dlg.minimumSize().width() <= 1000 && s.dlg.minimumSize().height() <= 560);
+        const QSize first = Dialog::Units(s.dlg.font()).Size(596, 380);
+        QVERIFY(s.dlg.width() <= first.width() && s.dlg.height() <= first.height());
         // The icon: a yellow face.
         const QImage icon = s.dlg.windowIcon().pixmap(16, 16).toImage();
         QVERIFY(!icon.isNull());

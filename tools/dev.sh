@@ -28,6 +28,9 @@ PACKAGES=(
   # integration package its CMake files require: qt6-declarative-dev.
   qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
+  # The window under a real window manager (resizing, size hints) and read
+  # through the accessibility bus, as a screen reader does.
+  openbox x11-utils at-spi2-core python3-pyatspi dbus
 )
 
 install_missing() {

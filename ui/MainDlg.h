@@ -48,6 +48,13 @@ public:
     // The theme list: slot 0 and 31 theme files, names of 31 characters.
     static constexpr int kThemeSlots = 32;
     static constexpr int kThemeNameSize = 32;
+    // The window's size in dialog units: as it opens the first time, and the
+    // least it can be made (under 1000 x 560 pixels with the dialog font at
+    // its usual size).
+    static constexpr int kTemplateCx = 596;
+    static constexpr int kTemplateCy = 380;
+    static constexpr int kMinimumCx = 568;
+    static constexpr int kMinimumCy = 340;
 
     explicit CMainDlg(QWidget* parent = nullptr);
     ~CMainDlg() override;
@@ -224,6 +231,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The search field's and the list's arrow and Enter keys.
@@ -246,6 +255,13 @@ private:
     bool SendJokeThrough(const char* subject, unsigned short port, const Share::SmtpOptions& options,
                          QString& error);
     void ApplyControlColours();
+    // The window's saved place, size and maximised state: restored at start
+    // where they fit the screens, recorded into the settings at close.
+    void RestorePlacement();
+    void RecordPlacement();
+    // Once shown: the whole frame on its screen, shrunk where it must be.
+    void KeepOnScreen();
+    bool m_bKeptOnScreen = false;
 
     void SetupKeyboard();
     void SetupAccessibility();
