@@ -289,6 +289,27 @@ private slots:
         QVERIFY(s.boxes.boxes.empty());
     }
 
+    void webWithoutBrowserGivesTheAddress_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("no handler") << kOpenNoAssociation;
+        QTest::newRow("nothing found") << 2;
+    }
+    void webWithoutBrowserGivesTheAddress()
+    {
+        QFETCH(int, result);
+        Started s;
+        FakeUrlOpener opener(result);
+        QTest::mouseClick(s.Item(IDC_WEB), Qt::LeftButton);
+        QCOMPARE(opener.targets, QStringList{QStringLiteral(QL_WEB_URL)});
+        QCOMPARE(s.boxes.boxes.size(), std::size_t(1));
+        const BoxRequest& box = s.boxes.boxes.front();
+        QCOMPARE(box.caption, QStringLiteral("QuolibracLite"));
+        QVERIFY2(box.text.contains(QStringLiteral("Aucun navigateur web")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral(QL_WEB_URL)), qPrintable(box.text));
+        QCOMPARE(box.owner, static_cast<QWidget*>(&s.dlg));
+    }
+
     void aboutFromInfoAndFromTheBodyMenu()
     {
         Started s;

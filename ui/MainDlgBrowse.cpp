@@ -9,6 +9,7 @@
 #include "ui/SortedListBox.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,7 +177,10 @@ void CMainDlg::ShowTitle(const char* title)
     // The new text takes the default format, whatever format the caret was
     // left in (inside an earlier mark, say).
     m_richJoke->setCurrentCharFormat(m_cfBase);
-    m_richJoke->setPlainText(Text::FromCp1252(m_szShownJoke));
+    // On screen, French spacing keeps "?", "!", ":", ";" and "»" off the
+    // start of a line; one character for one, so the marks' places hold.
+    m_richJoke->setPlainText(
+        Text::FrenchSpacing(Text::FromCp1252(m_szShownJoke), QFontMetrics(m_richJoke->font()).inFontUcs4(0x202F)));
     ShowFavouriteState();
     UpdateData(true);
     if (m_nMode != MODE_KEYWORD || m_szSearch[0] == '\0')
