@@ -3,7 +3,7 @@
 #include "BuildConfig.h"
 #include "platform/MessageBox.h"
 #include "store/JokeStore.h"
-#include "tools/Packer.h"
+#include "store/Packer.h"
 
 #include <QDir>
 #include <QFile>

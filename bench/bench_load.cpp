@@ -21,7 +21,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/Synthetic.h"
 #include "store/JokeStore.h"
-#include "tools/Packer.h"
+#include "store/Packer.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 // A seam: the one place where the program reaches something outside itself (a
 // message box, the desktop's link opener, a font chooser, ...). Normal runs
 // call the real function; a test puts a fake in its place for a while and
-// then gives the previous one back (tests/TestSupport.h has the scoped form).
+// then gives the previous one back (tests/platform/Fakes.h has the scoped form).
 #pragma once
 
 #include <functional>

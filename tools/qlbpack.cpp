@@ -3,7 +3,7 @@
 //
 //   qlbpack --key-file FILE SOURCE.sql OUTPUT.qlb
 //   qlbpack --key-file FILE --unpack INPUT.qlb      (prints the SQL, Windows-1252)
-#include "tools/Packer.h"
+#include "store/Packer.h"
 
 #include <QFile>
 #include <QSaveFile>

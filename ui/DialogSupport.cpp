@@ -1,6 +1,7 @@
 #include "ui/DialogSupport.h"
 
 #include "ui/ButtonST.h"
+#include "ui/ElidedLabel.h"
 #include "ui/LinkStatic.h"
 #include "ui/SortedListBox.h"
 
@@ -147,7 +148,7 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& control)
     const QString text = control.text ? QString::fromUtf8(control.text) : QString();
     switch (control.kind) {
     case Kind::Static: {
-        auto* label = new QLabel(text, dialog);
+        auto* label = (control.style & Style::Elide) ? new CElidedLabel(text, dialog) : new QLabel(text, dialog);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(TextAlignment(control.style));
         label->setWordWrap(control.style & Style::WordWrap);

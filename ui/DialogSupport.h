@@ -96,6 +96,7 @@ enum : unsigned {
     AnchorBottom = 0x400,
     GrowX = 0x800,
     GrowY = 0x1000,
+    Elide = 0x2000, // a text shortened with "…" when too long (CElidedLabel)
 };
 }
 

@@ -246,6 +246,9 @@ private:
     void ArrangeForMode(int mode);
     void ShowFavouriteState();
     int RunListing(int request);
+    // The search status line; the part from `elideStart` is what is shortened
+    // when the message is too long for the line (-1: its end).
+    void SetStatus(const QString& message, qsizetype elideStart = -1, qsizetype elideLength = 0);
     void MarkSearchText();
     void ShowDatabaseStatus();
     // Sends the joke on show; false with the error's text on failure, true

@@ -6,6 +6,7 @@
 #include "browse/Queries.h"
 #include "base/Text.h"
 #include "ui/ButtonST.h"
+#include "ui/ElidedLabel.h"
 #include "ui/SortedListBox.h"
 
 #include <QAbstractButton>
@@ -90,8 +91,13 @@ void CMainDlg::SearchText()
     Browse::SanitizeForSql(escaped);
     Browse::BuildTextSearch(m_szSql, sizeof m_szSql, m_nScope, escaped);
     const int rc = RunListing(REQ_SEARCH_TEXT);
-    m_staticSearchInfo->setText(Browse::ListingReport(Browse::Listing::TextSearch, rc, m_bMore,
-                                                      m_listResults->GetCount(), Text::FromCp1252(m_szSearch)));
+    const QString search = Text::FromCp1252(m_szSearch);
+    const QString report =
+        Browse::ListingReport(Browse::Listing::TextSearch, rc, m_bMore, m_listResults->GetCount(), search);
+    // Too long for the line, the search text is shortened in the middle of
+    // the message: the count, the text's beginning and its closing quote stay.
+    const QString quoted = QLatin1Char('\'') + search + QLatin1Char('\'');
+    SetStatus(report, report.endsWith(quoted) ? report.size() - quoted.size() + 1 : -1, search.size());
 }
 
 void CMainDlg::ListCategory()
@@ -104,8 +110,14 @@ void CMainDlg::ListCategory()
     Browse::DoubleQuotes(quoted);
     Browse::BuildCategoryListing(m_szSql, sizeof m_szSql, quoted);
     const int rc = RunListing(REQ_SEARCH_CATEGORY);
-    m_staticSearchInfo->setText(
-        Browse::ListingReport(Browse::Listing::Category, rc, m_bMore, m_listResults->GetCount()));
+    SetStatus(Browse::ListingReport(Browse::Listing::Category, rc, m_bMore, m_listResults->GetCount()));
+}
+
+void CMainDlg::SetStatus(const QString& message, qsizetype elideStart, qsizetype elideLength)
+{
+    auto* line = static_cast<CElidedLabel*>(m_staticSearchInfo);
+    line->SetElidable(elideStart, elideLength);
+    line->setText(message);
 }
 
 int CMainDlg::RunListing(int request)
@@ -123,8 +135,7 @@ void CMainDlg::ListFavourites()
     m_listResults->ResetContent();
     Text::SafeCopy(m_szSql, Browse::kFavouritesListing);
     const int rc = RunListing(REQ_FAVOURITES);
-    m_staticSearchInfo->setText(
-        Browse::ListingReport(Browse::Listing::Favourites, rc, m_bMore, m_listResults->GetCount()));
+    SetStatus(Browse::ListingReport(Browse::Listing::Favourites, rc, m_bMore, m_listResults->GetCount()));
 }
 
 void CMainDlg::ShowFavouriteState()

@@ -1,0 +1,86 @@
+// The title order: by Unicode text and by Windows-1252 bytes, the same order.
+#include "browse/TitleOrder.h"
+#include "base/Text.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+// A stable sort of Unicode texts by the title order.
+void SortByCompare(QStringList& texts)
+{
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString& a, const QString& b) { return TitleOrder::Compare(a, b) < 0; });
+}
+
+const QStringList kSorted{"", " espace", "!", "2 ans", "10 ans", "100 ans", "abricot", "Âne", "Banane",
+                          "Ecole", "École", "Ecureuil", "élan", "Œuf", "Ours", "zèbre", "Zoo"};
+} // namespace
+
+class TestTitleOrder : public QObject {
+    Q_OBJECT
+private slots:
+    void sortsInTheExpectedOrder()
+    {
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            QStringList shuffled = kSorted;
+            QRandomGenerator random(seed);
+            std::shuffle(shuffled.begin(), shuffled.end(), random);
+            // The list's own sort, on the single-byte titles.
+            std::vector<QByteArray> bytes;
+            for (const QString& text : shuffled)
+                bytes.push_back(Text::ToCp1252(text));
+            TitleOrder::SortCp1252(bytes);
+            QStringList sorted;
+            for (const QByteArray& text : bytes)
+                sorted << Text::FromCp1252(text);
+            QCOMPARE(sorted, kSorted);
+            // And pair by pair.
+            SortByCompare(shuffled);
+            QCOMPARE(shuffled, kSorted);
+        }
+    }
+
+    void bytesAndUnicodeAgree()
+    {
+        // The single-byte order walks the bytes; it must give the order of
+        // the Unicode texts they stand for.
+        const QString alphabet = QStringLiteral("aAeEéÉèêëcçoOœŒæÆß0123456789 -'!?.ïîùûüÿzZ²");
+        QRandomGenerator random(7);
+        QStringList texts = kSorted;
+        for (int n = 0; n < 400; ++n) {
+            QString text;
+            const int length = random.bounded(0, 9);
+            for (int i = 0; i < length; ++i)
+                text += alphabet.at(random.bounded(alphabet.size()));
+            texts << text;
+        }
+        for (const QString& a : texts)
+            for (const QString& b : texts.mid(0, 60)) {
+                const int unicode = TitleOrder::Compare(a, b);
+                const int bytes = TitleOrder::CompareCp1252(Text::ToCp1252(a), Text::ToCp1252(b));
+                QVERIFY2((unicode < 0) == (bytes < 0) && (unicode == 0) == (bytes == 0),
+                         qPrintable(a + QLatin1String(" / ") + b));
+            }
+        std::vector<QByteArray> bytes;
+        for (const QString& text : texts)
+            bytes.push_back(Text::ToCp1252(text));
+        TitleOrder::SortCp1252(bytes);
+        QStringList sorted = texts;
+        SortByCompare(sorted);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            QCOMPARE(Text::FromCp1252(bytes[i]), sorted[qsizetype(i)]);
+    }
+
+    void compareIsAnOrder()
+    {
+        for (const QString& a : kSorted)
+            for (const QString& b : kSorted) {
+                QCOMPARE(TitleOrder::Compare(a, b) < 0, TitleOrder::Compare(b, a) > 0);
+                QCOMPARE(TitleOrder::Compare(a, b) == 0, a == b);
+            }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTitleOrder)
+#include "tst_titleorder.moc"

@@ -1,0 +1,271 @@
+#include "tests/platform/Fakes.h"
+
+#include "share/SmtpSession.h"
+#include "tests/base/TestBase.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+BoxRecorder::BoxRecorder(BoxAnswer answer)
+    : answer(answer)
+    , m_fake(Platform::MessageBox(), [this](const BoxRequest& request) {
+        if (onBox)
+            onBox(request);
+        boxes.push_back(request);
+        return this->answer;
+    })
+{
+}
+
+FakeUrlOpener::FakeUrlOpener(int result)
+    : result(result)
+    , m_fake(Platform::UrlOpener(), [this](const QString& target) {
+        targets << target;
+        return this->result;
+    })
+{
+}
+
+FakeFontChooser::FakeFontChooser(std::optional<QFont> answer)
+    : answer(std::move(answer))
+    , m_fake(Platform::FontChooser(), [this](QFont& font, QWidget* parent) {
+        offered << font;
+        parents << parent;
+        if (!this->answer)
+            return false;
+        font = *this->answer;
+        return true;
+    })
+{
+}
+
+FakeClipboard::FakeClipboard(std::optional<Platform::ClipboardStep> failAt)
+    : failAt(failAt)
+    , m_fake(Platform::Clipboard(), [this](const Platform::ClipboardRequest& request) {
+        steps << request.step;
+        if (request.step == Platform::ClipboardStep::Open)
+            owners << request.owner;
+        if (request.step == Platform::ClipboardStep::SetText)
+            texts << QByteArray(request.text ? request.text : "");
+        if (request.step == Platform::ClipboardStep::SetImage)
+            images << (request.image ? *request.image : QImage());
+        return !(this->failAt && *this->failAt == request.step);
+    })
+{
+}
+
+class FakeSpeech::Engine : public Share::SpeechEngine {
+public:
+    explicit Engine(FakeSpeech& owner)
+        : m_owner(owner)
+    {
+        m_owner.current = this;
+    }
+    ~Engine() override
+    {
+        if (m_owner.current == this)
+            m_owner.current = nullptr;
+    }
+    void Start(std::function<void()> done) override
+    {
+        if (m_owner.startAtOnce)
+            done();
+        else
+            m_owner.m_pendingStart = std::move(done);
+    }
+    bool Loaded() const override { return m_owner.loaded; }
+    QList<QLocale> Locales() const override { return m_owner.locales; }
+    void SetLocale(const QLocale& locale) override { m_owner.asked << locale; }
+    void Say(const QString& text) override
+    {
+        m_owner.said << text;
+        if (m_owner.autoSpeak)
+            m_owner.Emit(State::Speaking);
+    }
+    void Stop() override
+    {
+        ++m_owner.stops;
+        m_owner.Emit(State::Ready);
+    }
+    State CurrentState() const override { return m_owner.state; }
+
+private:
+    FakeSpeech& m_owner;
+};
+
+FakeSpeech::FakeSpeech(QList<QLocale> locales)
+    : locales(std::move(locales))
+    , m_fake(Platform::Speech(), [this]() -> std::unique_ptr<Share::SpeechEngine> {
+        ++made;
+        if (none)
+            return nullptr;
+        return std::make_unique<Engine>(*this);
+    })
+{
+}
+
+FakeSpeech::~FakeSpeech() = default;
+
+void FakeSpeech::Started()
+{
+    if (const std::function<void()> done = std::exchange(m_pendingStart, nullptr))
+        done();
+}
+
+void FakeSpeech::Emit(Share::SpeechEngine::State next)
+{
+    state = next;
+    if (current && current->stateChanged)
+        current->stateChanged(next);
+}
+
+FakeSaveDialog::FakeSaveDialog(QString answer)
+    : answer(std::move(answer))
+    , m_fake(Platform::SaveDialog(), [this](const Platform::SaveRequest& request) {
+        requests << request;
+        return this->answer;
+    })
+{
+}
+
+FakeWindowOpacity::FakeWindowOpacity(int result)
+    : result(result)
+    , m_fake(Platform::WindowOpacity(), [this](QWidget* window, int alpha) {
+        windows << window;
+        alphas << alpha;
+        return this->result;
+    })
+{
+}
+
+ShortMailWaits::ShortMailWaits(int waitMs)
+    : m_waitMs(waitMs)
+    , m_fake(Platform::MailSession(), [this](int replyTimeoutMs) {
+        requested << replyTimeoutMs;
+        return std::make_unique<Share::CSmtpSession>(m_waitMs);
+    })
+{
+}
+
+FakeKeyring::FakeKeyring(bool service)
+    : service(service)
+    , m_fake(Platform::Keyring(), [this](Platform::KeyringOp op, const QString& account, QString& secret) {
+        calls.append({op, account});
+        if (!this->service)
+            return Platform::KeyringResult::NoService;
+        const auto found = kept.find(account);
+        switch (op) {
+        case Platform::KeyringOp::Read:
+            if (found == kept.end())
+                return Platform::KeyringResult::NotFound;
+            secret = found->second;
+            return Platform::KeyringResult::Ok;
+        case Platform::KeyringOp::Write:
+            kept[account] = secret;
+            return Platform::KeyringResult::Ok;
+        case Platform::KeyringOp::Delete:
+            if (found == kept.end())
+                return Platform::KeyringResult::NotFound;
+            kept.erase(found);
+            return Platform::KeyringResult::Ok;
+        }
+        return Platform::KeyringResult::Failed;
+    })
+{
+}
+
+int FakeKeyring::Count(Platform::KeyringOp op) const
+{
+    int n = 0;
+    for (const Call& call : calls)
+        n += call.op == op ? 1 : 0;
+    return n;
+}
+
+FakePasswordPrompt::FakePasswordPrompt(std::optional<QString> answer)
+    : answer(std::move(answer))
+    , m_fake(Platform::PasswordPrompt(), [this](QWidget*, const QString& account, QString& password) {
+        accounts << account;
+        if (!this->answer)
+            return false;
+        password = *this->answer;
+        return true;
+    })
+{
+}
+
+FakeSystemMove::FakeSystemMove(bool result)
+    : result(result)
+    , m_fake(Platform::SystemMove(), [this](QWidget* window) {
+        windows << window;
+        return this->result;
+    })
+{
+}
+
+ModalDriver::ModalDriver(Action action)
+    : m_action(std::move(action))
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
+    m_timer.start();
+}
+
+void ModalDriver::Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+        if (++m_tries > 500)
+            m_timer.stop();
+        return;
+    }
+    m_timer.stop();
+    if (!ran) {
+        ran = true;
+        title = modal->windowTitle();
+        if (m_action)
+            m_action(modal);
+    }
+    if (modal->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+int BoxRecorder::Count(const QString& caption) const
+{
+    return CountCaption(boxes, caption);
+}
+
+QStringList BoxRecorder::Captions() const
+{
+    return CaptionsOf(boxes);
+}
+
+void ShowActive(QWidget* window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qFatal("window not exposed");
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 2000))
+        qWarning("the window is not the active window");
+}
+
+void ClipboardFailureRows(Platform::ClipboardStep setStep)
+{
+    using Platform::ClipboardStep;
+    QTest::addColumn<ClipboardStep>("failAt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<ClipboardStep>>("steps");
+    QTest::newRow("open") << ClipboardStep::Open << QStringLiteral("Cannot open the Clipboard")
+                          << QList<ClipboardStep>{ClipboardStep::Open};
+    QTest::newRow("empty") << ClipboardStep::Empty << QStringLiteral("Cannot empty the Clipboard")
+                           << QList<ClipboardStep>{ClipboardStep::Open, ClipboardStep::Empty, ClipboardStep::Close};
+    QTest::newRow("set") << setStep << QStringLiteral("Unable to set Clipboard data")
+                         << QList<ClipboardStep>{ClipboardStep::Open, ClipboardStep::Empty, setStep,
+                                                 ClipboardStep::Close};
+}

@@ -1,0 +1,259 @@
+// The settings record and its file, the view font's five values, and where
+// the file lives.
+#include "tests/base/TestBase.h"
+#include "settings/FontRecord.h"
+#include "settings/ProfileFile.h"
+#include "settings/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void writtenFromNothing()
+    {
+        TempWorkDir dir;
+        CSettings settings;
+        settings.Save(QStringLiteral("QuolibracLite.ini"));
+        QCOMPARE(FileBytes(QStringLiteral("QuolibracLite.ini")),
+                 QByteArray("[General]\nLastSearch=\nViewFont=\nPrefered=\n[Theme]\nDefaultTheme=\n"
+                            "[Email]\nPseudo=\nEmailSender=\nEmailLastRecipient=\nSmtpServer=\n"));
+    }
+
+    void roundTrip()
+    {
+        TempWorkDir dir;
+        {
+            CSettings settings;
+            strcpy(settings.m_szPseudo, "Gaston");
+            strcpy(settings.m_szSmtpServer, "smtp.example.org");
+            strcpy(settings.m_szEmailSender, "gaston@example.org");
+            strcpy(settings.m_szEmailLastRecipient, "ami@example.org");
+            strcpy(settings.m_szDefaultTheme, "Bleu.ini");
+            strcpy(settings.m_szLastSearch, "l'\xE2ne");
+            strcpy(settings.m_szPrefered, "3,12,40");
+            settings.SetViewFont(std::make_unique<CFontRecord>(CFontRecord::Parse("Arial;700;1;-16;0")));
+            settings.Save(QStringLiteral("QuolibracLite.ini"));
+        }
+        CSettings settings;
+        settings.Load(QStringLiteral("QuolibracLite.ini"));
+        QCOMPARE(QByteArray(settings.m_szPseudo), QByteArray("Gaston"));
+        QCOMPARE(QByteArray(settings.m_szSmtpServer), QByteArray("smtp.example.org"));
+        QCOMPARE(QByteArray(settings.m_szEmailSender), QByteArray("gaston@example.org"));
+        QCOMPARE(QByteArray(settings.m_szEmailLastRecipient), QByteArray("ami@example.org"));
+        QCOMPARE(QByteArray(settings.m_szDefaultTheme), QByteArray("Bleu.ini"));
+        QCOMPARE(QByteArray(settings.m_szLastSearch), QByteArray("l'\xE2ne"));
+        QCOMPARE(QByteArray(settings.m_szPrefered), QByteArray("3,12,40"));
+        QVERIFY(settings.m_pViewFont);
+        QCOMPARE(QByteArray(settings.m_pViewFont->m_szFaceName), QByteArray("Arial"));
+    }
+
+    void viewFontValue_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("face");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("italic");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("charset");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("full") << QByteArray("Arial;700;1;-16;0") << QByteArray("Arial") << 700 << 1 << -16 << 0
+                              << QByteArray("Arial;700;1;-16;0");
+        QTest::newRow("runs of semicolons") << QByteArray(";;Verdana;;400;;0;;-12;;1") << QByteArray("Verdana")
+                                            << 400 << 0 << -12 << 1 << QByteArray("Verdana;400;0;-12;1");
+        QTest::newRow("face only") << QByteArray("Courier") << QByteArray("Courier") << 0 << 0 << 0 << 0
+                                   << QByteArray("Courier;0;0;0;0");
+        QTest::newRow("not numbers") << QByteArray("Arial;bold;x;-;?") << QByteArray("Arial") << 0 << 0 << 0 << 0
+                                     << QByteArray("Arial;0;0;0;0");
+        QTest::newRow("blanks and signs") << QByteArray("Arial; 700; +1; -16x;300") << QByteArray("Arial") << 700
+                                          << 1 << -16 << 44 << QByteArray("Arial;700;1;-16;44");
+        QTest::newRow("long face cut") << QByteArray(QByteArray(40, 'F') + ";400;0;-13;0") << QByteArray(31, 'F')
+                                       << 400 << 0 << -13 << 0 << QByteArray(QByteArray(31, 'F') + ";400;0;-13;0");
+        QTest::newRow("huge numbers") << QByteArray("A;99999999999;1;-99999999999;0") << QByteArray("A")
+                                      << 2147483647 << 1 << -2147483647 << 0
+                                      << QByteArray("A;2147483647;1;-2147483647;0");
+    }
+    void viewFontValue()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, face);
+        QFETCH(int, weight);
+        QFETCH(int, italic);
+        QFETCH(int, height);
+        QFETCH(int, charset);
+        QFETCH(QByteArray, written);
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("QuolibracLite.ini"), "[General]\nViewFont=" + value + "\n");
+        CSettings settings;
+        settings.Load(QStringLiteral("QuolibracLite.ini"));
+        QVERIFY(settings.m_pViewFont);
+        QCOMPARE(QByteArray(settings.m_pViewFont->m_szFaceName), face);
+        QCOMPARE(settings.m_pViewFont->m_nWeight, weight);
+        QCOMPARE(int(settings.m_pViewFont->m_bItalic), italic);
+        QCOMPARE(settings.m_pViewFont->m_nHeight, height);
+        QCOMPARE(int(settings.m_pViewFont->m_nCharSet), charset);
+        settings.Save(QStringLiteral("QuolibracLite.ini"));
+        char again[64];
+        Profile::ReadString("General", "ViewFont", "", again, sizeof again, QStringLiteral("QuolibracLite.ini"));
+        QCOMPARE(QByteArray(again), written);
+        // Whatever the values, the font can be made without harm.
+        const QFont font = settings.m_pViewFont->ToQFont();
+        QVERIFY(QFontInfo(font).pixelSize() > 0);
+    }
+
+    // What a value reads as, and what is written back, restart after
+    // restart: a value without a face is no font and is written back empty.
+    void viewFontOverRestarts_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("face"); // empty: no font
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("semicolons only") << QByteArray(";;;") << QByteArray() << QByteArray();
+        QTest::newRow("numbers without face") << QByteArray(";0;0;0;0") << QByteArray() << QByteArray();
+        QTest::newRow("numbers of a font without face") << QByteArray(";700;1;-16;0") << QByteArray() << QByteArray();
+        QTest::newRow("blank face") << QByteArray("  ;700;1;-16;0") << QByteArray() << QByteArray();
+        QTest::newRow("full") << QByteArray("Arial;700;1;-16;0") << QByteArray("Arial")
+                              << QByteArray("Arial;700;1;-16;0");
+        QTest::newRow("face with a number in it") << QByteArray("Arial 2;400;0;-12;0") << QByteArray("Arial 2")
+                                                  << QByteArray("Arial 2;400;0;-12;0");
+    }
+    void viewFontOverRestarts()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, face);
+        QFETCH(QByteArray, written);
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("QuolibracLite.ini"), "[General]\nViewFont=" + value + "\n");
+        for (int round = 1; round <= 3; ++round) {
+            CSettings settings;
+            settings.Load(QStringLiteral("QuolibracLite.ini"));
+            QCOMPARE(settings.m_pViewFont ? QByteArray(settings.m_pViewFont->m_szFaceName) : QByteArray(), face);
+            QCOMPARE(bool(settings.m_pViewFont), !face.isEmpty());
+            settings.Save(QStringLiteral("QuolibracLite.ini"));
+            char again[64];
+            Profile::ReadString("General", "ViewFont", "?", again, sizeof again, QStringLiteral("QuolibracLite.ini"));
+            QCOMPARE(QByteArray(again), written);
+        }
+    }
+
+    void recordWithoutFaceFormatsEmpty()
+    {
+        CFontRecord record;
+        record.m_nWeight = 700;
+        record.m_nHeight = -16;
+        char out[64] = "?";
+        record.Format(out, sizeof out);
+        QCOMPARE(QByteArray(out), QByteArray());
+    }
+
+    void emptyViewFontMeansNone()
+    {
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("QuolibracLite.ini"), "[General]\nViewFont=\n");
+        CSettings settings;
+        settings.Load(QStringLiteral("QuolibracLite.ini"));
+        QVERIFY(!settings.m_pViewFont);
+    }
+
+    void fontRecordAndQFont()
+    {
+        const CFontRecord record = CFontRecord::Parse("DejaVu Sans;700;1;-16;0");
+        const QFont font = record.ToQFont();
+        QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(font.weight(), QFont::Bold);
+        QVERIFY(font.italic());
+        QCOMPARE(font.pixelSize(), 16);
+        QVERIFY(CFontRecord::FromQFont(font) == record);
+        // A positive height is a cell height: the characters come out smaller.
+        const QFont cell = CFontRecord::Parse("DejaVu Sans;400;0;20;0").ToQFont();
+        QVERIFY(cell.pixelSize() > 0 && cell.pixelSize() <= 20);
+        QVERIFY(QFontMetrics(cell).height() <= 20);
+    }
+
+    void resetKeepsThemeSearchAndFavourites()
+    {
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("QuolibracLite.ini"),
+                  "[General]\nLastSearch=blague\nViewFont=Arial;400;0;-12;0\nPrefered=1,2\n[Theme]\nDefaultTheme=Vert.ini\n"
+                  "[Email]\nPseudo=Jo\nEmailSender=jo@example.org\nEmailLastRecipient=x@example.org\nSmtpServer=smtp.example.org\n");
+        CSettings settings;
+        settings.Load(QStringLiteral("QuolibracLite.ini"));
+        settings.ResetPreferences();
+        settings.Save(QStringLiteral("QuolibracLite.ini"));
+        QCOMPARE(FileBytes(QStringLiteral("QuolibracLite.ini")),
+                 QByteArray("[General]\nLastSearch=blague\nViewFont=\nPrefered=1,2\n[Theme]\nDefaultTheme=Vert.ini\n"
+                            "[Email]\nPseudo=\nEmailSender=\nEmailLastRecipient=\nSmtpServer=\n"));
+    }
+
+    void handWrittenFileKeepsItsLines()
+    {
+        TempWorkDir dir;
+        const QByteArray hand = "; Mes réglages\n\n[Extra]\nMine=1\n\n[general]\n  lastsearch = \"old\"  \n; note\n";
+        dir.Write(QStringLiteral("QuolibracLite.ini"), hand);
+        CSettings settings;
+        settings.Load(QStringLiteral("QuolibracLite.ini"));
+        QCOMPARE(QByteArray(settings.m_szLastSearch), QByteArray("old"));
+        strcpy(settings.m_szLastSearch, "new");
+        settings.Save(QStringLiteral("QuolibracLite.ini"));
+        const QByteArray after = FileBytes(QStringLiteral("QuolibracLite.ini"));
+        QVERIFY(after.startsWith("; Mes réglages\n\n[Extra]\nMine=1\n\n[general]\nLastSearch=new\n"));
+        QVERIFY(after.contains("; note\n"));
+        QCOMPARE(after.count("[general]"), 1);
+        QCOMPARE(after.count("[General]"), 0);
+    }
+
+    void longValuesAreCut()
+    {
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("QuolibracLite.ini"),
+                  "[General]\nLastSearch=" + QByteArray(40, 'a') + "\nPrefered=" + QByteArray(6000, '1')
+                      + "\nViewFont=" + QByteArray(100, 'F') + ";400;0;-12;0\n[Email]\nPseudo=" + QByteArray(40, 'p') + "\n");
+        CSettings settings;
+        settings.Load(QStringLiteral("QuolibracLite.ini"));
+        QCOMPARE(QByteArray(settings.m_szLastSearch), QByteArray(31, 'a'));
+        QCOMPARE(QByteArray(settings.m_szPseudo), QByteArray(31, 'p'));
+        QCOMPARE(qstrlen(settings.m_szPrefered), 4999u);
+        // The font value is cut to 63 characters before it is split: only
+        // the face remains, cut to 31.
+        QVERIFY(settings.m_pViewFont);
+        QCOMPARE(QByteArray(settings.m_pViewFont->m_szFaceName), QByteArray(31, 'F'));
+        QCOMPARE(settings.m_pViewFont->m_nWeight, 0);
+    }
+
+    void missingOrUnreadableFileIsEmpty()
+    {
+        TempWorkDir dir;
+        CSettings settings;
+        strcpy(settings.m_szPseudo, "avant");
+        settings.Load(QStringLiteral("QuolibracLite.ini"));
+        QCOMPARE(QByteArray(settings.m_szPseudo), QByteArray());
+        QVERIFY(!settings.m_pViewFont);
+    }
+
+    void whereTheFileLives()
+    {
+        TempWorkDir dir;
+        QCOMPARE(SettingsFile::ChoosePath(), QStringLiteral("QuolibracLite.ini"));
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList()); // the probe left nothing
+
+        // A working folder that cannot be written: the configuration folder.
+        QVERIFY(DropFileAccessOverride());
+        TempWorkDir config;
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.Path().toLocal8Bit());
+        TempWorkDir readOnly;
+        QVERIFY(QFile::setPermissions(readOnly.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString path = SettingsFile::ChoosePath();
+        QVERIFY(QFile::setPermissions(readOnly.Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("XDG_CONFIG_HOME", previous);
+        QCOMPARE(path, config.Path() + QStringLiteral("/QuolibracLite/QuolibracLite.ini"));
+        QVERIFY(QDir(config.Path() + QStringLiteral("/QuolibracLite")).exists());
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
