@@ -162,4 +162,23 @@ void SingleLineBreaks(const char* text, char* out, std::size_t size)
     out[n] = '\0';
 }
 
+QString FrenchSpacing(const QString& text, bool narrowAvailable)
+{
+    constexpr char16_t kNoBreak = 0x00A0;
+    constexpr char16_t kNarrowNoBreak = 0x202F;
+    QString shown = text;
+    const qsizetype n = shown.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (shown[i] != QLatin1Char(' '))
+            continue;
+        const char16_t after = i + 1 < n ? shown[i + 1].unicode() : 0;
+        const char16_t before = i > 0 ? shown[i - 1].unicode() : 0;
+        if (after == u'?' || after == u'!' || after == u';')
+            shown[i] = QChar(narrowAvailable ? kNarrowNoBreak : kNoBreak);
+        else if (after == u':' || after == u'\u00BB' || before == u'\u00AB')
+            shown[i] = QChar(kNoBreak);
+    }
+    return shown;
+}
+
 } // namespace Text

@@ -55,4 +55,13 @@ int LeadingInt(const char* text);
 // Copies text with each CR LF and each lone CR made one LF (cut to `size`).
 void SingleLineBreaks(const char* text, char* out, std::size_t size);
 
+// French spacing for display: an ordinary blank before ? ! ; : or », or
+// after «, becomes a no-break space, so that the sign never starts (or, for
+// «, ends) a line. Before ? ! ; it is the narrow no-break space when
+// `narrowAvailable` (the display font has it), else the ordinary one. One
+// character is replaced by one: every position in the text stays where it
+// was. Nothing else changes ("10:30", "http://", a sign already after a
+// no-break space).
+QString FrenchSpacing(const QString& text, bool narrowAvailable);
+
 } // namespace Text

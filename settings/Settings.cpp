@@ -42,6 +42,8 @@ std::vector<Key> Keys(CSettings& s)
         {"Email", "SmtpUser", s.m_szSmtpUser, sizeof s.m_szSmtpUser, true},
         {"General", "DailyJokeAtStart", s.m_szDailyJokeAtStart, sizeof s.m_szDailyJokeAtStart, true},
         {"General", "DailyJokeShown", s.m_szDailyJokeShown, sizeof s.m_szDailyJokeShown, true},
+        {"Window", "Geometry", s.m_szWindowGeometry, sizeof s.m_szWindowGeometry, true},
+        {"Window", "Maximized", s.m_szWindowMaximized, sizeof s.m_szWindowMaximized, true},
     };
 }
 

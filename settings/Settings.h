@@ -47,6 +47,11 @@ public:
     // (the default); and the date (yyyy-MM-dd) it was last shown that way.
     char m_szDailyJokeAtStart[4] = {};
     char m_szDailyJokeShown[16] = {};
+    // The main window's place and size when it last closed ("x,y,w,h", see
+    // WindowPlacement) and whether it was maximised ("1"); empty until the
+    // window has closed once.
+    char m_szWindowGeometry[48] = {};
+    char m_szWindowMaximized[4] = {};
 };
 
 // How the connection to the mail server is protected: not at all, STARTTLS

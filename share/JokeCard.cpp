@@ -1,9 +1,12 @@
 #include "share/JokeCard.h"
 
+#include "base/Text.h"
+
 #include "BuildConfig.h"
 #include "themes/Theme.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -92,11 +95,15 @@ JokeCard RenderJokeCard(const CardContent& content, const CTheme& theme, const Q
     const qreal outerWidth = kCardWidth - 2 * kMargin;
     const qreal innerWidth = outerWidth - 2 * kPadding;
 
-    Block title = LayOut(content.title, titleFont, outerWidth, true);
+    // French spacing: no "?" or "»" alone at the start of a line.
+    auto spaced = [](const QString& text, const QFont& font) {
+        return Text::FrenchSpacing(text, QFontMetrics(font).inFontUcs4(0x202F));
+    };
+    Block title = LayOut(spaced(content.title, titleFont), titleFont, outerWidth, true);
     std::vector<Block> paragraphs;
     const qreal paragraphGap = std::round(textPixels * 0.2);
     qreal textHeight = 0;
-    for (const QString& paragraph : content.text.split(QLatin1Char('\n'))) {
+    for (const QString& paragraph : spaced(content.text, textFont).split(QLatin1Char('\n'))) {
         // An empty line keeps its height.
         paragraphs.push_back(LayOut(paragraph.isEmpty() ? QStringLiteral(" ") : paragraph, textFont, innerWidth,
                                     false));
@@ -141,6 +148,7 @@ JokeCard RenderJokeCard(const CardContent& content, const CTheme& theme, const Q
             line.draw(&painter, origin);
             ++card.drawnLines;
             card.lineBoxes << box;
+            card.lineTexts << block.layout->text().mid(line.textStart(), line.textLength());
         }
     };
     const QRectF body = whole.adjusted(kMargin, 0, -kMargin, 0);

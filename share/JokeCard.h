@@ -34,6 +34,8 @@ struct JokeCard {
     int drawnLines = 0;
     // Each drawn line's box, in card pixels (ratio 1).
     QList<QRectF> lineBoxes;
+    // And its text, as drawn (French spacing applied).
+    QList<QString> lineTexts;
     // The text's panel, in card pixels.
     QRectF panel;
 };

@@ -43,8 +43,10 @@ struct QueryContext {
 // stop the statement (sqlite3_exec then answers SQLITE_ABORT).
 int QueryCallback(void* context, int columnCount, char** values, char** columnNames);
 
-// Most titles a listing keeps, and most favourite ids collected at exit.
-constexpr int kMaxListed = 50;
+// Most titles a listing keeps (the first ones in stored order; the list
+// shows thousands of titles at once without slowing down), and most favourite
+// ids collected at exit (what the settings file holds).
+constexpr int kMaxListed = 1000;
 constexpr int kMaxFavouriteIds = 50;
 
 class CJokeStore {

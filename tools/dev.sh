@@ -34,6 +34,9 @@ PACKAGES=(
   # The program run as a process under Xvfb, its window found and typed
   # into by xdotool (the speech process test).
   xdotool
+  # The window under a real window manager (resizing, size hints) and read
+  # through the accessibility bus, as a screen reader does.
+  openbox x11-utils at-spi2-core python3-pyatspi
 )
 
 install_missing() {

@@ -1,5 +1,6 @@
 #include "ui/ButtonST.h"
 
+#include "platform/MessageBox.h"
 #include "platform/UrlOpener.h"
 #include "ui/Resources.h"
 
@@ -90,8 +91,16 @@ QString CButtonST::TooltipDisplayText() const
 
 void CButtonST::OnClicked()
 {
-    if (!m_strUrl.isEmpty())
-        OpenUrl(m_strUrl);
+    if (m_strUrl.isEmpty())
+        return;
+    // Without a web browser the click would otherwise do nothing visible:
+    // the user gets the address to open elsewhere.
+    if (OpenUrl(m_strUrl) <= 32)
+        AppMessageBox(window(),
+                      QStringLiteral("Aucun navigateur web n'a été trouvé pour ouvrir le site.\n\n"
+                                     "Son adresse, à copier dans un navigateur :\n%1")
+                          .arg(m_strUrl),
+                      QStringLiteral("QuolibracLite"), BoxIcon::Information);
 }
 
 QRect CButtonST::IconRect() const

@@ -1,6 +1,7 @@
 #include "ui/DialogSupport.h"
 
 #include "ui/ButtonST.h"
+#include "ui/ElidedLabel.h"
 #include "ui/LinkStatic.h"
 #include "ui/SortedListBox.h"
 
@@ -93,15 +94,18 @@ void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int
     dialog->setObjectName(QString::fromLatin1(idName));
     const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint;
+    dialog->setFont(TemplateFont());
+    const QSize size = Units(dialog->font()).Size(cx, cy);
     if (frame == Frame::ApplicationWindow) {
-        dialog->setWindowFlags(Qt::Window | common | Qt::WindowMinimizeButtonHint);
+        dialog->setWindowFlags(Qt::Window | common | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
         dialog->setModal(false);
+        dialog->setSizeGripEnabled(false);
+        dialog->resize(size);
     } else {
         dialog->setWindowFlags(Qt::Dialog | common);
         dialog->setModal(true);
+        dialog->setFixedSize(size);
     }
-    dialog->setFont(TemplateFont());
-    dialog->setFixedSize(Units(dialog->font()).Size(cx, cy));
 }
 
 namespace {
@@ -144,7 +148,7 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& control)
     const QString text = control.text ? QString::fromUtf8(control.text) : QString();
     switch (control.kind) {
     case Kind::Static: {
-        auto* label = new QLabel(text, dialog);
+        auto* label = (control.style & Style::Elide) ? new CElidedLabel(text, dialog) : new QLabel(text, dialog);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(TextAlignment(control.style));
         label->setWordWrap(control.style & Style::WordWrap);
@@ -218,6 +222,29 @@ QList<QWidget*> CreateControls(QDialog* dialog, const ControlTemplate* table, st
         controls << widget;
     }
     return controls;
+}
+
+void ArrangeControls(QDialog* dialog, const ControlTemplate* table, std::size_t count, int cx, int cy)
+{
+    const Units units(dialog->font());
+    const int dx = dialog->width() - units.X(cx);
+    const int dy = dialog->height() - units.Y(cy);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ControlTemplate& control = table[i];
+        QWidget* widget = control.name ? FindControl(dialog, control.id, table, count) : nullptr;
+        if (!widget)
+            continue;
+        QRect rect = units.Rect(control.x, control.y, control.cx, control.cy);
+        if (control.style & Style::GrowX)
+            rect.setRight(rect.right() + dx);
+        else if (control.style & Style::AnchorRight)
+            rect.translate(dx, 0);
+        if (control.style & Style::GrowY)
+            rect.setBottom(rect.bottom() + dy);
+        else if (control.style & Style::AnchorBottom)
+            rect.translate(0, dy);
+        widget->setGeometry(rect);
+    }
 }
 
 QWidget* FindControl(const QWidget* dialog, int id, const ControlTemplate* table, std::size_t count)

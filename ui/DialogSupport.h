@@ -46,9 +46,12 @@ int ReadRadioGroup(const QButtonGroup* group);
 void WriteRadioGroup(QButtonGroup* group, int position);
 
 // The frame every dialog of the program shares: its caption and id name, a
-// title bar with a close box, the template font, and a fixed size given in
-// dialog units. A secondary dialog is a modal dialog; the application's own
-// window is a top-level window with a minimise box and its own task bar entry.
+// title bar with a close box, the template font, and a size given in dialog
+// units. A secondary dialog is a modal dialog of that fixed size; the
+// application's own window is a top-level window with minimise and maximise
+// boxes and its own task bar entry, that opens at that size and can be
+// resized (its controls follow through their anchors, see ArrangeControls;
+// its minimum is the window's to set).
 enum class Frame { SecondaryDialog, ApplicationWindow };
 void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int cx, int cy,
                 Frame frame = Frame::SecondaryDialog);
@@ -85,7 +88,15 @@ enum : unsigned {
     Default = 0x20,    // the default push button
     Disabled = 0x40,
     VScroll = 0x80,    // the vertical scroll bar always shows
-    GrowToText = 0x100 // the dialog widens it to its text (see the dialog)
+    GrowToText = 0x100, // the dialog widens it to its text (see the dialog)
+    // Anchors, for a window that can be resized: a control keeps its distance
+    // to the left and top edges unless it follows the right (or bottom) edge:
+    // it moves with it, or, anchored to both edges, grows with it.
+    AnchorRight = 0x200,
+    AnchorBottom = 0x400,
+    GrowX = 0x800,
+    GrowY = 0x1000,
+    Elide = 0x2000, // a text shortened with "…" when too long (CElidedLabel)
 };
 }
 
@@ -105,6 +116,17 @@ template <std::size_t N>
 QList<QWidget*> CreateControls(QDialog* dialog, const ControlTemplate (&table)[N])
 {
     return CreateControls(dialog, table, N);
+}
+
+// Places the controls of a table (made by CreateControls) for the dialog's
+// current size, from the template's size `cx` by `cy` dialog units, following
+// their anchors: a control anchored right moves by the difference in width,
+// one that grows takes it in its width; likewise down.
+void ArrangeControls(QDialog* dialog, const ControlTemplate* table, std::size_t count, int cx, int cy);
+template <std::size_t N>
+void ArrangeControls(QDialog* dialog, const ControlTemplate (&table)[N], int cx, int cy)
+{
+    ArrangeControls(dialog, table, N, cx, cy);
 }
 
 // A control of a table by id (null for an id the table does not name).

@@ -24,7 +24,7 @@ const Dialog::ControlTemplate kTemplate[] = {
     {IDC_MAIL_JOKE_TITLE, "IDC_MAIL_JOKE_TITLE", Kind::Static, "Titre blague", 105, 17, 140, 8, Style::Left},
     {0, nullptr, Kind::Static, "En tant que", 57, 41, 38, 8, Style::Left},
     {IDC_MAIL_SENDER, "IDC_MAIL_SENDER", Kind::Edit, nullptr, 105, 38, 140, 14, 0},
-    {0, nullptr, Kind::Static, "En utilisant le serveur smtp", 11, 68, 84, 8, Style::Left},
+    {0, nullptr, Kind::Static, "En utilisant le serveur smtp", 7, 68, 88, 8, Style::Left},
     {IDC_MAIL_SMTP_SERVER, "IDC_MAIL_SMTP_SERVER", Kind::Edit, nullptr, 105, 65, 140, 14, 0},
     {0, nullptr, Kind::Static, "Vers", 80, 95, 15, 8, Style::Left},
     {IDC_MAIL_RECIPIENT, "IDC_MAIL_RECIPIENT", Kind::MultiLineEdit, nullptr, 105, 92, 140, 44, 0},

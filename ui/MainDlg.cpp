@@ -7,6 +7,7 @@
 #include "browse/DailyJoke.h"
 #include "platform/MessageBox.h"
 #include "settings/FontRecord.h"
+#include "settings/WindowPlacement.h"
 #include "share/JokeReader.h"
 #include "base/Text.h"
 #include "ui/AboutDlg.h"
@@ -25,8 +26,12 @@
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -34,7 +39,9 @@ namespace {
 using Dialog::Kind;
 namespace Style = Dialog::Style;
 
-// The window's template, in tab order.
+// The window's template, in tab order. The window can be resized: the list
+// grows down, the view right and down, the buttons stay with the right edge
+// and the status lines with the bottom one (see the anchors).
 const Dialog::ControlTemplate kTemplate[] = {
     {IDC_MODE_KEYWORD, "IDC_MODE_KEYWORD", Kind::ModeButton, "Mot clé", 63, 7, 28, 12, 0},
     {IDC_MODE_CATEGORY, "IDC_MODE_CATEGORY", Kind::ModeButton, "Catég.", 96, 7, 28, 12, 0},
@@ -48,20 +55,20 @@ const Dialog::ControlTemplate kTemplate[] = {
     {IDC_SCOPE_TITLE, "IDC_SCOPE_TITLE", Kind::Radio, "Titre", 60, 51, 30, 10, 0},
     {IDC_SCOPE_TEXT, "IDC_SCOPE_TEXT", Kind::Radio, "Blague", 90, 51, 38, 10, 0},
     {IDC_SCOPE_BOTH, "IDC_SCOPE_BOTH", Kind::Radio, "Tout", 128, 51, 31, 10, 0},
-    {IDC_RESULT_LIST, "IDC_RESULT_LIST", Kind::List, nullptr, 26, 67, 132, 284, Style::VScroll},
-    {IDC_JOKE_TITLE, "IDC_JOKE_TITLE", Kind::Static, nullptr, 183, 34, 138, 18, Style::Center | Style::VCenter},
-    {IDC_JOKE_VIEW, "IDC_JOKE_VIEW", Kind::RichEdit, nullptr, 183, 67, 388, 284, Style::VScroll},
-    {IDC_PREFS, "IDC_PREFS", Kind::IconButton, "Préf.", 334, 11, 36, 46, 0},
-    {IDC_MAIL, "IDC_MAIL", Kind::IconButton, "Mail", 374, 11, 36, 46, Style::Disabled},
-    {IDC_CLIPBOARD, "IDC_CLIPBOARD", Kind::IconButton, "Clipboard", 414, 11, 36, 46, Style::Disabled},
-    {IDC_WEB, "IDC_WEB", Kind::IconButton, "Web", 494, 11, 36, 46, 0},
-    {IDC_INFO, "IDC_INFO", Kind::IconButton, "Info", 534, 11, 36, 46, 0},
-    {IDC_FAVOURITE, "IDC_FAVOURITE", Kind::IconButton, "Préférée", 454, 11, 36, 46, Style::Disabled},
-    {IDC_SEARCH_INFO, "IDC_SEARCH_INFO", Kind::Static, "Info Recherche", 26, 360, 132, 8, Style::Left | Style::VCenter},
-    {IDC_BASE_INFO, "IDC_BASE_INFO", Kind::Static, "Info BD", 183, 360, 272, 8, Style::Left | Style::VCenter},
-    {IDC_THEME_NAME, "IDC_THEME_NAME", Kind::Static, "Aucun skin", 500, 360, 50, 8, Style::Center | Style::VCenter},
-    {IDC_THEME_PREV, "IDC_THEME_PREV", Kind::IconButton, nullptr, 482, 357, 14, 14, 0},
-    {IDC_THEME_NEXT, "IDC_THEME_NEXT", Kind::IconButton, nullptr, 555, 357, 14, 14, 0},
+    {IDC_RESULT_LIST, "IDC_RESULT_LIST", Kind::List, nullptr, 26, 67, 132, 284, Style::VScroll | Style::GrowY},
+    {IDC_JOKE_TITLE, "IDC_JOKE_TITLE", Kind::Static, nullptr, 183, 34, 138, 18, Style::Center | Style::VCenter | Style::GrowX | Style::Elide},
+    {IDC_JOKE_VIEW, "IDC_JOKE_VIEW", Kind::RichEdit, nullptr, 183, 67, 388, 284, Style::VScroll | Style::GrowX | Style::GrowY},
+    {IDC_PREFS, "IDC_PREFS", Kind::IconButton, "Préf.", 334, 11, 36, 46, Style::AnchorRight},
+    {IDC_MAIL, "IDC_MAIL", Kind::IconButton, "Mail", 374, 11, 36, 46, Style::Disabled | Style::AnchorRight},
+    {IDC_CLIPBOARD, "IDC_CLIPBOARD", Kind::IconButton, "Clipboard", 414, 11, 36, 46, Style::Disabled | Style::AnchorRight},
+    {IDC_WEB, "IDC_WEB", Kind::IconButton, "Web", 494, 11, 36, 46, Style::AnchorRight},
+    {IDC_INFO, "IDC_INFO", Kind::IconButton, "Info", 534, 11, 36, 46, Style::AnchorRight},
+    {IDC_FAVOURITE, "IDC_FAVOURITE", Kind::IconButton, "Préférée", 454, 11, 36, 46, Style::Disabled | Style::AnchorRight},
+    {IDC_SEARCH_INFO, "IDC_SEARCH_INFO", Kind::Static, "Info Recherche", 26, 360, 132, 8, Style::Left | Style::VCenter | Style::AnchorBottom | Style::Elide},
+    {IDC_BASE_INFO, "IDC_BASE_INFO", Kind::Static, "Info BD", 183, 360, 272, 8, Style::Left | Style::VCenter | Style::AnchorBottom | Style::GrowX | Style::Elide},
+    {IDC_THEME_NAME, "IDC_THEME_NAME", Kind::Static, "Aucun skin", 500, 360, 50, 8, Style::Center | Style::VCenter | Style::AnchorBottom | Style::AnchorRight | Style::Elide},
+    {IDC_THEME_PREV, "IDC_THEME_PREV", Kind::IconButton, nullptr, 482, 357, 14, 14, Style::AnchorBottom | Style::AnchorRight},
+    {IDC_THEME_NEXT, "IDC_THEME_NEXT", Kind::IconButton, nullptr, 555, 357, 14, 14, Style::AnchorBottom | Style::AnchorRight},
 };
 
 } // namespace
@@ -69,9 +76,12 @@ const Dialog::ControlTemplate kTemplate[] = {
 CMainDlg::CMainDlg(QWidget* parent)
     : QDialog(parent)
 {
-    // Title bar, system menu and minimise box; no maximise box, no sizing.
-    Dialog::SetupFrame(this, QStringLiteral("QuolibracLite 1.0"), "IDD_MAIN", 596, 380,
+    // Title bar, system menu, minimise and maximise boxes; opens at the
+    // template's size and can be resized down to what a 1024 x 600 screen
+    // with a panel shows.
+    Dialog::SetupFrame(this, QStringLiteral("QuolibracLite 1.0"), "IDD_MAIN", kTemplateCx, kTemplateCy,
                        Dialog::Frame::ApplicationWindow);
+    setMinimumSize(Dialog::Units(font()).Size(kMinimumCx, kMinimumCy));
     CreateControls();
     DoDataExchange();
     ConnectHandlers();
@@ -96,6 +106,12 @@ void CMainDlg::CreateControls()
     m_scopeGroup->addButton(static_cast<QAbstractButton*>(GetDlgItem(IDC_SCOPE_TITLE)), SCOPE_TITLE);
     m_scopeGroup->addButton(static_cast<QAbstractButton*>(GetDlgItem(IDC_SCOPE_TEXT)), SCOPE_TEXT);
     m_scopeGroup->addButton(static_cast<QAbstractButton*>(GetDlgItem(IDC_SCOPE_BOTH)), SCOPE_BOTH);
+}
+
+void CMainDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    Dialog::ArrangeControls(this, kTemplate, kTemplateCx, kTemplateCy);
 }
 
 QWidget* CMainDlg::GetDlgItem(int id) const
@@ -274,6 +290,7 @@ bool CMainDlg::OnInitDialog()
     m_settings.Load(SettingsFile::ReadPath(m_strSettingsPath));
 
     SelectSavedTheme();
+    RestorePlacement();
 
     if (m_settings.m_szPrefered[0] != '\0')
         RestoreFavourites();
@@ -458,11 +475,79 @@ void CMainDlg::OnCancel()
     // The first 31 characters of the search field.
     Text::SafeCopy(m_settings.m_szLastSearch, m_editSearch->text());
     CollectFavourites();
+    RecordPlacement();
     if (!m_strSettingsPath.isEmpty()) // empty when the window never started
         SaveSettings();
     FadeOut();
     m_hUser32 = false;
     QDialog::reject();
+}
+
+void CMainDlg::RestorePlacement()
+{
+    // Only where it fits the screens present: a saved place on a screen that
+    // is gone, or a size larger than every screen, is not restored.
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    const QRect place = WindowPlacement::Restore(WindowPlacement::ParseGeometry(m_settings.m_szWindowGeometry),
+                                                 minimumSize(), screens);
+    if (!place.isNull())
+        setGeometry(place);
+    else if (!screens.isEmpty())
+        // The first start's size, where the screen holds it.
+        resize(size().boundedTo(screens.first().size()).expandedTo(minimumSize()));
+    if (std::strcmp(m_settings.m_szWindowMaximized, "1") == 0)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void CMainDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_bKeptOnScreen)
+        return;
+    m_bKeptOnScreen = true;
+    // The frame the window manager adds is known only once the window is
+    // mapped, and may come a moment later still.
+    QTimer::singleShot(0, this, &CMainDlg::KeepOnScreen);
+    QTimer::singleShot(300, this, &CMainDlg::KeepOnScreen);
+}
+
+void CMainDlg::KeepOnScreen()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QRect available = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (available.contains(frame))
+        return;
+    // Smaller where the screen is smaller (never below the minimum), then
+    // moved so that the whole frame, title bar included, is on the screen.
+    const QSize margins = frame.size() - size();
+    const QSize fitting = size().boundedTo(available.size() - margins).expandedTo(minimumSize());
+    if (fitting != size())
+        resize(fitting);
+    const QSize outer = fitting + margins;
+    QPoint at = frame.topLeft();
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - outer.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height())));
+    move(at);
+}
+
+void CMainDlg::RecordPlacement()
+{
+    const bool maximised = isMaximized();
+    // A maximised window keeps the place it will go back to.
+    const QRect normal = maximised ? normalGeometry() : geometry();
+    if (normal.isValid())
+        WindowPlacement::FormatGeometry(normal, m_settings.m_szWindowGeometry, sizeof m_settings.m_szWindowGeometry);
+    Text::SafeCopy(m_settings.m_szWindowMaximized, maximised ? "1" : "0");
 }
 
 void CMainDlg::SaveSettings()

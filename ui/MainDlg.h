@@ -48,6 +48,13 @@ public:
     // The theme list: slot 0 and 31 theme files, names of 31 characters.
     static constexpr int kThemeSlots = 32;
     static constexpr int kThemeNameSize = 32;
+    // The window's size in dialog units: as it opens the first time, and the
+    // least it can be made (under 1000 x 560 pixels with the dialog font at
+    // its usual size).
+    static constexpr int kTemplateCx = 596;
+    static constexpr int kTemplateCy = 380;
+    static constexpr int kMinimumCx = 568;
+    static constexpr int kMinimumCy = 340;
 
     explicit CMainDlg(QWidget* parent = nullptr);
     ~CMainDlg() override;
@@ -236,6 +243,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The search field's and the list's arrow and Enter keys.
@@ -249,9 +258,19 @@ private:
     void ArrangeForMode(int mode);
     void ShowFavouriteState();
     int RunListing(int request);
+    // The search status line; the part from `elideStart` is what is shortened
+    // when the message is too long for the line (-1: its end).
+    void SetStatus(const QString& message, qsizetype elideStart = -1, qsizetype elideLength = 0);
     void MarkSearchText();
     void ShowDatabaseStatus();
     void ApplyControlColours();
+    // The window's saved place, size and maximised state: restored at start
+    // where they fit the screens, recorded into the settings at close.
+    void RestorePlacement();
+    void RecordPlacement();
+    // Once shown: the whole frame on its screen, shrunk where it must be.
+    void KeepOnScreen();
+    bool m_bKeptOnScreen = false;
 
     void SetupKeyboard();
     void SetupAccessibility();

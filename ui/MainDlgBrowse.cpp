@@ -7,9 +7,11 @@
 #include "browse/TextSearch.h"
 #include "base/Text.h"
 #include "ui/ButtonST.h"
+#include "ui/ElidedLabel.h"
 #include "ui/SortedListBox.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,7 +99,11 @@ void CMainDlg::SearchText()
     m_listResults->EndAdding();
     if (found.rc != 0 && !found.more)
         ReportSqlError(sqlite3_mprintf("%s", found.error.constData()));
-    m_staticSearchInfo->setText(found.status);
+    // Too long for the line, the search text is shortened in the middle of
+    // the message: the count, the text's beginning and its closing quote stay.
+    const QString search = Text::FromCp1252(m_szSearch);
+    const QString quoted = QLatin1Char('\'') + search + QLatin1Char('\'');
+    SetStatus(found.status, found.status.endsWith(quoted) ? found.status.size() - quoted.size() + 1 : -1, search.size());
 }
 
 void CMainDlg::ListCategory()
@@ -110,8 +116,14 @@ void CMainDlg::ListCategory()
     Browse::DoubleQuotes(quoted);
     Browse::BuildCategoryListing(m_szSql, sizeof m_szSql, quoted);
     const int rc = RunListing(REQ_SEARCH_CATEGORY);
-    m_staticSearchInfo->setText(
-        Browse::ListingReport(Browse::Listing::Category, rc, m_bMore, m_listResults->GetCount(), QString(), m_nListCap));
+    SetStatus(Browse::ListingReport(Browse::Listing::Category, rc, m_bMore, m_listResults->GetCount(), QString(), m_nListCap));
+}
+
+void CMainDlg::SetStatus(const QString& message, qsizetype elideStart, qsizetype elideLength)
+{
+    auto* line = static_cast<CElidedLabel*>(m_staticSearchInfo);
+    line->SetElidable(elideStart, elideLength);
+    line->setText(message);
 }
 
 int CMainDlg::RunListing(int request)
@@ -129,8 +141,7 @@ void CMainDlg::ListFavourites()
     m_listResults->ResetContent();
     Text::SafeCopy(m_szSql, Browse::kFavouritesListing);
     const int rc = RunListing(REQ_FAVOURITES);
-    m_staticSearchInfo->setText(
-        Browse::ListingReport(Browse::Listing::Favourites, rc, m_bMore, m_listResults->GetCount(), QString(), m_nListCap));
+    SetStatus(Browse::ListingReport(Browse::Listing::Favourites, rc, m_bMore, m_listResults->GetCount(), QString(), m_nListCap));
 }
 
 void CMainDlg::ShowFavouriteState()
@@ -183,7 +194,10 @@ void CMainDlg::ShowTitle(const char* title)
     // The new text takes the default format, whatever format the caret was
     // left in (inside an earlier mark, say).
     m_richJoke->setCurrentCharFormat(m_cfBase);
-    m_richJoke->setPlainText(Text::FromCp1252(m_szShownJoke));
+    // On screen, French spacing keeps "?", "!", ":", ";" and "»" off the
+    // start of a line; one character for one, so the marks' places hold.
+    m_richJoke->setPlainText(
+        Text::FrenchSpacing(Text::FromCp1252(m_szShownJoke), QFontMetrics(m_richJoke->font()).inFontUcs4(0x202F)));
     ShowFavouriteState();
     UpdateData(true);
     if (m_nMode != MODE_KEYWORD || m_szSearch[0] == '\0')

@@ -202,7 +202,7 @@ const AccessibleSetup kAccessible[] = {
     {IDC_SCOPE_TEXT, "Chercher dans les blagues", "Le texte est cherché dans le texte des blagues"},
     {IDC_SCOPE_BOTH, "Chercher partout", "Le texte est cherché dans les titres et les blagues"},
     {IDC_RESULT_LIST, "Titres trouvés", "Entrée affiche la blague choisie ; Ctrl+R une blague au hasard"},
-    {IDC_JOKE_TITLE, "Titre de la blague", "Le titre de la blague affichée"},
+    {IDC_JOKE_TITLE, nullptr, "Titre de la blague affichée"},
     {IDC_JOKE_VIEW, "Blague", "Le texte de la blague affichée, les mots cherchés en gras rouge"},
     {IDC_PREFS, "Réglages", "La police des blagues et votre identité pour le mail"},
     {IDC_MAIL, "Envoyer la blague par mail", "Envoie la blague affichée par mail"},
@@ -210,9 +210,9 @@ const AccessibleSetup kAccessible[] = {
     {IDC_WEB, "Visiter Quolibrac sur le web", "Ouvre le site de Quolibrac dans le navigateur"},
     {IDC_INFO, "A propos de QuolibracLite", "Version et auteurs du programme"},
     {IDC_FAVOURITE, "Ajouter la blague aux préférées", "Ajoute ou retire la blague affichée des préférées. Ctrl+D"},
-    {IDC_SEARCH_INFO, "Résultat de la recherche", "Le nombre de titres trouvés"},
-    {IDC_BASE_INFO, "Base de données", "Le nombre de blagues et la date de la dernière mise à jour"},
-    {IDC_THEME_NAME, "Thème", "Le nom du thème de la fenêtre"},
+    {IDC_SEARCH_INFO, nullptr, "Résultat de la recherche : le nombre de titres trouvés"},
+    {IDC_BASE_INFO, nullptr, "Base de données : le nombre de blagues et la date de la dernière mise à jour"},
+    {IDC_THEME_NAME, nullptr, "Thème de la fenêtre"},
     {IDC_THEME_PREV, "Thème précédent", "Applique le thème précédent"},
     {IDC_THEME_NEXT, "Thème suivant", "Applique le thème suivant"},
 };
@@ -222,7 +222,11 @@ void CMainDlg::SetupAccessibility()
 {
     for (const AccessibleSetup& setup : kAccessible) {
         if (QWidget* control = GetDlgItem(setup.id)) {
-            control->setAccessibleName(QString::fromUtf8(setup.name));
+            // A text on show has no fixed name: a screen reader reads its
+            // current text (and hears each change); what it is goes into the
+            // description.
+            if (setup.name)
+                control->setAccessibleName(QString::fromUtf8(setup.name));
             control->setAccessibleDescription(QString::fromUtf8(setup.description));
         }
     }

@@ -38,10 +38,10 @@ const Dialog::ControlTemplate kTemplate[] = {
     {0, nullptr, Kind::Static, "Prénom / pseudo", 39, 104, 56, 8, Style::Left},
     {IDC_PSEUDO, "IDC_PSEUDO", Kind::Edit, nullptr, 111, 101, 100, 14, 0},
     {0, nullptr, Kind::Static, "(ex: Zoé)", 111, 118, 36, 8, Style::Left | Style::GrowToText},
-    {0, nullptr, Kind::Static, "Votre adresse mail", 37, 136, 58, 8, Style::Left},
+    {0, nullptr, Kind::Static, "Votre adresse mail", 33, 136, 62, 8, Style::Left},
     {IDC_EMAIL, "IDC_EMAIL", Kind::Edit, nullptr, 111, 133, 100, 14, 0},
     {0, nullptr, Kind::Static, "(ex: zoe@example.org)", 111, 150, 78, 8, Style::Left | Style::GrowToText},
-    {0, nullptr, Kind::Static, "Serveur smtp", 53, 168, 42, 8, Style::Left},
+    {0, nullptr, Kind::Static, "Serveur smtp", 49, 168, 46, 8, Style::Left},
     {IDC_SMTP_SERVER, "IDC_SMTP_SERVER", Kind::Edit, nullptr, 111, 165, 101, 14, 0},
     {0, nullptr, Kind::Static, "(ex: smtp.example.org)", 111, 182, 62, 8, Style::Left | Style::GrowToText},
     // Port, encryption and login of the server, in a dialog of their own;

@@ -31,7 +31,10 @@ int CResultModel::rowCount(const QModelIndex& parent) const
 
 QVariant CResultModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= Size() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    // A title too long for the list is shortened with "…" at its end (the
+    // view's elide mode); pointing at it shows it whole.
+    if (!index.isValid() || index.row() >= Size()
+        || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole))
         return QVariant();
     return Text::FromCp1252(At(index.row()));
 }
@@ -90,7 +93,7 @@ void CSortedListBox::ResetContent()
 void CSortedListBox::BeginAdding()
 {
     m_bAdding = true;
-    m_pending.reserve(64); // a listing brings at most 50
+    m_pending.reserve(256); // a listing brings at most kMaxListed, most far fewer
 }
 
 void CSortedListBox::EndAdding()

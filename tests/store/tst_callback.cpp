@@ -43,9 +43,9 @@ private slots:
         for (int request : {int(REQ_SEARCH_TEXT), int(REQ_SEARCH_CATEGORY), int(REQ_FAVOURITES)}) {
             const QByteArray r = QByteArray::number(request);
             QTest::newRow(r + ": 1 row") << request << 1 << 1 << false << SQLITE_OK;
-            QTest::newRow(r + ": 50 rows") << request << 50 << 50 << false << SQLITE_OK;
-            QTest::newRow(r + ": 51 rows") << request << 51 << 50 << true << SQLITE_ABORT;
-            QTest::newRow(r + ": 120 rows") << request << 120 << 50 << true << SQLITE_ABORT;
+            QTest::newRow(r + ": 1000 rows") << request << 1000 << 1000 << false << SQLITE_OK;
+            QTest::newRow(r + ": 1001 rows") << request << 1001 << 1000 << true << SQLITE_ABORT;
+            QTest::newRow(r + ": 1200 rows") << request << 1200 << 1000 << true << SQLITE_ABORT;
         }
     }
     void listCap()

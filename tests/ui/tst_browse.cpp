@@ -78,9 +78,10 @@ private slots:
         QTest::addColumn<QString>("info");
         QTest::newRow("none") << 0 << 0 << QStringLiteral("Aucune blague trouvée contenant 'pingouin'");
         QTest::newRow("one") << 1 << 1 << QStringLiteral("1 blague trouvée contenant 'pingouin'");
-        QTest::newRow("50") << 50 << 50 << QStringLiteral("50 blagues trouvées contenant 'pingouin'");
-        QTest::newRow("51") << 51 << 50 << QStringLiteral("50 premières blagues contenant 'pingouin'");
-        QTest::newRow("120") << 120 << 50 << QStringLiteral("50 premières blagues contenant 'pingouin'");
+        QTest::newRow("600") << 600 << 600 << QStringLiteral("600 blagues trouvées contenant 'pingouin'");
+        QTest::newRow("1000") << 1000 << 1000 << QStringLiteral("1000 blagues trouvées contenant 'pingouin'");
+        QTest::newRow("1001") << 1001 << 1000 << QStringLiteral("1000 premières blagues contenant 'pingouin'");
+        QTest::newRow("1200") << 1200 << 1000 << QStringLiteral("1000 premières blagues contenant 'pingouin'");
     }
     void countsAndCap()
     {
@@ -89,7 +90,7 @@ private slots:
         QFETCH(QString, info);
         Collection c;
         c.AddMany(1, matching, QStringLiteral("Pingouin"), QStringLiteral("pingouin"));
-        c.AddMany(500, 10, QStringLiteral("Autre"), QStringLiteral("manchot"));
+        c.AddMany(5000, 10, QStringLiteral("Autre"), QStringLiteral("manchot"));
         Window w(c);
         w.Type(QStringLiteral("pingouin"));
         QCOMPARE(w.List()->count(), listed);
@@ -532,7 +533,7 @@ private slots:
     void failureAfterACappedListingIsReported()
     {
         Collection c;
-        c.AddMany(1, 60, QStringLiteral("Pingouin"), QStringLiteral("pingouin"));
+        c.AddMany(1, kMaxListed + 10, QStringLiteral("Pingouin"), QStringLiteral("pingouin"));
         Window w(c);
         w.Type(QStringLiteral("pingouin"));
         QVERIFY(w.dlg.m_bMore);
@@ -576,12 +577,14 @@ private slots:
         QCOMPARE(w.Info(), QStringLiteral("%1 blagues trouvées contenant 'aujou'").arg(expected.size()));
     }
 
-    void starterCollectionShowsTheCap()
+    void starterCollectionListsEveryMatch()
     {
+        // A common word matches hundreds of the shipped jokes: all are listed.
         Window w(MainWindow::Data::Starter);
         w.Type(QStringLiteral("pour"));
-        QCOMPARE(w.List()->count(), 50);
-        QCOMPARE(w.Info(), QStringLiteral("50 premières blagues contenant 'pour'"));
+        const int listed = w.List()->count();
+        QVERIFY2(listed > 300 && listed <= kMaxListed, qPrintable(QString::number(listed)));
+        QCOMPARE(w.Info(), QStringLiteral("%1 blagues trouvées contenant 'pour'").arg(listed));
     }
 
     void hostileInputs_data()

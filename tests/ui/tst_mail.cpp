@@ -179,7 +179,7 @@ void TestMail::templateAndTexts()
     const QList<Label> labels = {
         {QStringLiteral("Envoyer la blague"), units.Rect(37, 17, 58, 8)},
         {QStringLiteral("En tant que"), units.Rect(57, 41, 38, 8)},
-        {QStringLiteral("En utilisant le serveur smtp"), units.Rect(11, 68, 84, 8)},
+        {QStringLiteral("En utilisant le serveur smtp"), units.Rect(7, 68, 88, 8)},
         {QStringLiteral("Vers"), units.Rect(80, 95, 15, 8)},
         {QStringLiteral("Objet"), units.Rect(77, 151, 18, 8)},
     };

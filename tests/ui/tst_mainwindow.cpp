@@ -5,6 +5,7 @@
 #include "platform/UrlOpener.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
+#include "ui/DialogSupport.h"
 #include "ui/MainDlg.h"
 #include "ui/Resources.h"
 
@@ -63,9 +64,13 @@ private slots:
         // The application's own window, not a dialog of another one.
         QCOMPARE(s.dlg.windowType(), Qt::Window);
         QVERIFY(!s.dlg.isModal());
-        QVERIFY(!(s.dlg.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(s.dlg.windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(s.dlg.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(s.dlg.minimumSize(), s.dlg.maximumSize()); // cannot be resized
+        // Resizable, opening at the template's size, down to a small screen.
+        QVERIFY(s.dlg.minimumSize().width() < s.dlg.maximumSize().width());
+        QVERIFY(s.dlg.minimumSize().width() <= 1000 && s.dlg.minimumSize().height() <= 560);
+        const QSize first = Dialog::Units(s.dlg.font()).Size(596, 380);
+        QVERIFY(s.dlg.width() <= first.width() && s.dlg.height() <= first.height());
         // The icon: a yellow face.
         const QImage icon = s.dlg.windowIcon().pixmap(16, 16).toImage();
         QVERIFY(!icon.isNull());
@@ -282,6 +287,27 @@ private slots:
         QCOMPARE(opener.targets, QStringList{QStringLiteral(QL_WEB_URL)});
         QCOMPARE(Snapshot(s.dlg), before);
         QVERIFY(s.boxes.boxes.empty());
+    }
+
+    void webWithoutBrowserGivesTheAddress_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("no handler") << kOpenNoAssociation;
+        QTest::newRow("nothing found") << 2;
+    }
+    void webWithoutBrowserGivesTheAddress()
+    {
+        QFETCH(int, result);
+        Started s;
+        FakeUrlOpener opener(result);
+        QTest::mouseClick(s.Item(IDC_WEB), Qt::LeftButton);
+        QCOMPARE(opener.targets, QStringList{QStringLiteral(QL_WEB_URL)});
+        QCOMPARE(s.boxes.boxes.size(), std::size_t(1));
+        const BoxRequest& box = s.boxes.boxes.front();
+        QCOMPARE(box.caption, QStringLiteral("QuolibracLite"));
+        QVERIFY2(box.text.contains(QStringLiteral("Aucun navigateur web")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral(QL_WEB_URL)), qPrintable(box.text));
+        QCOMPARE(box.owner, static_cast<QWidget*>(&s.dlg));
     }
 
     void aboutFromInfoAndFromTheBodyMenu()

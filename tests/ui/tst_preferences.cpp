@@ -222,9 +222,9 @@ private slots:
         QTest::newRow("Email") << QStringLiteral("Email") << QRect(7, 87, 232, 109);
         QTest::newRow("pseudo label") << QStringLiteral("Prénom / pseudo") << QRect(39, 104, 56, 8);
         QTest::newRow("pseudo") << QStringLiteral("IDC_PSEUDO") << QRect(111, 101, 100, 14);
-        QTest::newRow("address label") << QStringLiteral("Votre adresse mail") << QRect(37, 136, 58, 8);
+        QTest::newRow("address label") << QStringLiteral("Votre adresse mail") << QRect(33, 136, 62, 8);
         QTest::newRow("address") << QStringLiteral("IDC_EMAIL") << QRect(111, 133, 100, 14);
-        QTest::newRow("server label") << QStringLiteral("Serveur smtp") << QRect(53, 168, 42, 8);
+        QTest::newRow("server label") << QStringLiteral("Serveur smtp") << QRect(49, 168, 46, 8);
         QTest::newRow("server") << QStringLiteral("IDC_SMTP_SERVER") << QRect(111, 165, 101, 14);
         QTest::newRow("reset") << QStringLiteral("IDC_RESET_PREFS") << QRect(88, 204, 70, 14);
         QTest::newRow("daily joke") << QStringLiteral("IDC_DAILY_AT_START") << QRect(22, 224, 210, 10);
@@ -573,7 +573,8 @@ private slots:
         }
         if (!keepSelection)
             w.List()->SetCurSel(-1);
-        QCOMPARE(w.View()->toPlainText(), joke);
+        // (On screen the blank before "!" is a no-break space.)
+        QCOMPARE(w.View()->toPlainText().replace(QChar(0x202F), QLatin1Char(' ')), joke);
         const QList<int> marks = MarkedPositions(w.View());
         QCOMPARE(marks.isEmpty(), !marked);
         QCOMPARE(DrawnFonts(w.View()), QStringList{QStringLiteral("DejaVu Sans/15")});
@@ -587,7 +588,7 @@ private slots:
         // Shown again (looked up again) only when a title is selected.
         QCOMPARE(spy.statements.isEmpty(), !keepSelection);
         QCOMPARE(FontEntry(w.View()->font()), FontEntry(Chosen()));
-        QCOMPARE(w.View()->toPlainText(), joke);
+        QCOMPARE(w.View()->toPlainText().replace(QChar(0x202F), QLatin1Char(' ')), joke);
         QCOMPARE(MarkedPositions(w.View()), marks);
         QCOMPARE(DrawnFonts(w.View()), QStringList{FontEntry(Chosen())});
         QCOMPARE(SavedViewFont(w.IniPath()), QByteArray("DejaVu Serif;700;1;-23;0"));

@@ -1,0 +1,52 @@
+#include "settings/WindowPlacement.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstdio>
+
+namespace WindowPlacement {
+
+QRect ParseGeometry(const char* value)
+{
+    const QList<QByteArray> parts = QByteArray(value ? value : "").split(',');
+    if (parts.size() != 4)
+        return {};
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    if (numbers[2] <= 0 || numbers[3] <= 0)
+        return {};
+    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
+void FormatGeometry(const QRect& geometry, char* out, std::size_t size)
+{
+    if (size == 0)
+        return;
+    std::snprintf(out, size, "%d,%d,%d,%d", geometry.x(), geometry.y(), geometry.width(), geometry.height());
+}
+
+QRect Restore(const QRect& saved, const QSize& minimum, const QList<QRect>& screens)
+{
+    if (saved.isNull() || saved.isEmpty())
+        return {};
+    const QRect wanted(saved.topLeft(), saved.size().expandedTo(minimum));
+    for (const QRect& screen : screens)
+        if (screen.contains(wanted))
+            return wanted;
+    for (const QRect& screen : screens) {
+        if (wanted.width() <= screen.width() && wanted.height() <= screen.height()) {
+            QRect centred(QPoint(), wanted.size());
+            centred.moveCenter(screen.center());
+            return centred;
+        }
+    }
+    return {};
+}
+
+} // namespace WindowPlacement

@@ -1,0 +1,46 @@
+#!/bin/bash
+# Runs a test program on a real X server (Xvfb) of the given screen size,
+# under a real window manager (openbox), optionally with the accessibility
+# bus that screen readers read. Usage:
+#   run_x11.sh WIDTHxHEIGHT [--atspi] PROGRAM [ARGS...]
+set -u
+inner() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  local wm=$!
+  # The window manager owns the screen before the window maps.
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  local bus=""
+  if [ "$atspi" = 1 ]; then
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    sleep 0.5
+  fi
+  "$@"
+  local rc=$?
+  [ -n "$bus" ] && kill "$bus" 2>/dev/null
+  kill "$wm" 2>/dev/null
+  wait 2>/dev/null
+  return $rc
+}
+if [ "${1:-}" = "--inner" ]; then
+  shift
+  atspi=$1
+  shift
+  inner "$@"
+  exit $?
+fi
+screen=$1
+shift
+atspi=0
+if [ "${1:-}" = "--atspi" ]; then
+  atspi=1
+  shift
+fi
+self=$(readlink -f "$0")
+if [ "$atspi" = 1 ]; then
+  exec xvfb-run -a -s "-screen 0 ${screen}x24" dbus-run-session -- bash "$self" --inner 1 "$@"
+fi
+exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$self" --inner 0 "$@"
