@@ -124,16 +124,16 @@ private slots:
         QTest::newRow("search none") << t << 0 << false << 0 << QStringLiteral("Aucune blague trouvée contenant 'l'âne'");
         QTest::newRow("search one") << t << 0 << true << 1 << QStringLiteral("1 blague trouvée contenant 'l'âne'");
         QTest::newRow("search many") << t << 0 << false << 50 << QStringLiteral("50 blagues trouvées contenant 'l'âne'");
-        QTest::newRow("search capped") << t << SQLITE_ABORT << true << 50 << QStringLiteral("50 premières blagues contenant 'l'âne'");
+        QTest::newRow("search capped") << t << SQLITE_ABORT << true << 1000 << QStringLiteral("1000 premières blagues contenant 'l'âne'");
         QTest::newRow("search failed") << t << SQLITE_ERROR << false << 3 << QStringLiteral("3 blagues trouvées contenant 'l'âne'");
         QTest::newRow("category none") << c << 0 << false << 0 << QStringLiteral("Aucune blague trouvée dans la catégorie");
         QTest::newRow("category one") << c << 0 << false << 1 << QStringLiteral("1 blague trouvée dans la catégorie");
         QTest::newRow("category many") << c << 0 << false << 7 << QStringLiteral("7 blagues trouvées dans la catégorie");
-        QTest::newRow("category capped") << c << SQLITE_ABORT << true << 50 << QStringLiteral("50 premières blagues de la catégorie");
+        QTest::newRow("category capped") << c << SQLITE_ABORT << true << 1000 << QStringLiteral("1000 premières blagues de la catégorie");
         QTest::newRow("favourites none") << f << 0 << false << 0 << QStringLiteral("Aucune blague préférée");
         QTest::newRow("favourites one") << f << 0 << false << 1 << QStringLiteral("1 blague préférée");
         QTest::newRow("favourites many") << f << 0 << false << 2 << QStringLiteral("2 blagues préférées");
-        QTest::newRow("favourites capped") << f << SQLITE_ABORT << true << 50 << QStringLiteral("50 premières blagues préférées");
+        QTest::newRow("favourites capped") << f << SQLITE_ABORT << true << 1000 << QStringLiteral("1000 premières blagues préférées");
     }
     void reports()
     {

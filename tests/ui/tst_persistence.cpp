@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include "ui/SortedListBox.h"
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -248,9 +249,13 @@ private slots:
         auto dlg = Start();
         QTest::keyClick(dlg->m_editSearch, Qt::Key_Escape);
         QVERIFY(!dlg->isVisible());
-        QCOMPARE(FileBytes(QStringLiteral("QuolibracLite.ini")),
-                 QByteArray("[General]\nLastSearch=aujou\nViewFont=\nPrefered=\n[Theme]\nDefaultTheme=\n"
-                            "[Email]\nPseudo=\nEmailSender=\nEmailLastRecipient=\nSmtpServer=\n"));
+        // Every key, then the window's place, written now that it has been shown.
+        const QByteArray written = FileBytes(QStringLiteral("QuolibracLite.ini"));
+        const QByteArray keys("[General]\nLastSearch=aujou\nViewFont=\nPrefered=\n[Theme]\nDefaultTheme=\n"
+                              "[Email]\nPseudo=\nEmailSender=\nEmailLastRecipient=\nSmtpServer=\n");
+        QVERIFY2(written.startsWith(keys), written.constData());
+        static const QRegularExpression place(QStringLiteral("^\\[Window\\]\nGeometry=-?\\d+,-?\\d+,\\d+,\\d+\nMaximized=0\n$"));
+        QVERIFY2(place.match(QString::fromLatin1(written.mid(keys.size()))).hasMatch(), written.constData());
     }
 
     void lastSearch_data()
