@@ -100,7 +100,9 @@ bool Convert(const QByteArray& from, const QByteArray& to, const QByteArray& in,
         size_t skip = 1;
         if (from == "UTF-8") {
             const unsigned char lead = static_cast<unsigned char>(*src);
-            skip = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            skip = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3
+                : lead >= 0xC0                     ? 2
+                                                   : 1;
             if (skip > srcLeft)
                 skip = srcLeft;
         }

@@ -63,7 +63,7 @@ public:
     bool reportedError = false;
     int ResultCount() const override { return static_cast<int>(results.size()); }
     void AddResult(const char* title) override { results.emplace_back(title); }
-    void AddKeyword(const char*) override {}
+    void AddKeyword(const char*) override { }
     void ReportMessage(const StoreMessage& message) override;
 
     // Opens the database and loads the data file found as the window finds

@@ -35,11 +35,21 @@ std::size_t SafeAppend(char* dst, std::size_t dstSize, const char* src);
 #if defined(__GNUC__)
 __attribute__((format(printf, 3, 4)))
 #endif
-int SafeFormat(char* dst, std::size_t dstSize, const char* format, ...);
+int
+SafeFormat(char* dst, std::size_t dstSize, const char* format, ...);
 
-template <std::size_t N> std::size_t SafeCopy(char (&dst)[N], const char* src) { return SafeCopy(dst, N, src); }
-template <std::size_t N> std::size_t SafeAppend(char (&dst)[N], const char* src) { return SafeAppend(dst, N, src); }
-template <std::size_t N> std::size_t SafeCopy(char (&dst)[N], const QString& src)
+template <std::size_t N>
+std::size_t SafeCopy(char (&dst)[N], const char* src)
+{
+    return SafeCopy(dst, N, src);
+}
+template <std::size_t N>
+std::size_t SafeAppend(char (&dst)[N], const char* src)
+{
+    return SafeAppend(dst, N, src);
+}
+template <std::size_t N>
+std::size_t SafeCopy(char (&dst)[N], const QString& src)
 {
     return SafeCopy(dst, N, ToCp1252(src).constData());
 }

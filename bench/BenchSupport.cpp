@@ -145,7 +145,8 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-WorkingFolder::WorkingFolder(const char* program) : m_program(program)
+WorkingFolder::WorkingFolder(const char* program)
+    : m_program(program)
 {
     if (!m_dir.isValid())
         Fail(m_program, "cannot create a temporary working folder");

@@ -15,7 +15,10 @@ namespace {
 // stay byte-identical everywhere (splitmix64).
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    explicit Random(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
     std::uint64_t Next()
     {
         std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
@@ -27,13 +30,18 @@ public:
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
     template <std::size_t N>
-    std::string_view Pick(const std::string_view (&list)[N]) { return list[Below(static_cast<int>(N))]; }
+    std::string_view Pick(const std::string_view (&list)[N])
+    {
+        return list[Below(static_cast<int>(N))];
+    }
 
 private:
     std::uint64_t m_state;
 };
 
 // Every word below exists in Windows-1252, the code page of the data file.
+// Tables laid out by hand, several values a line.
+// clang-format off
 const std::string_view kKeywords[kKeywordCount] = {
     "Animaux", "Toto", "Médecins", "Travail", "Informatique",
     "Devinettes", "Histoires d'école", "Famille", "Sport", "Monsieur et Madame",
@@ -122,6 +130,7 @@ const std::string_view kNarratives[] = {
     "regarde sa montre avec inquiétude.", "hausse les épaules.",
     "frappe de nouveau à la porte le lendemain.", "se tourne vers la fenêtre.",
 };
+// clang-format on
 
 // Appends text inside an SQL string literal: a quote is doubled.
 void AppendQuoted(std::string& out, std::string_view text)
@@ -241,7 +250,7 @@ QByteArray CollectionSql(int jokeCount, Stats* stats, unsigned long long seed)
 
     // Creation dates rise from 2005-01-01 to about the end of 2024, spread
     // evenly on average whatever the count, at irregular steps.
-    const long long first = 1104537600; // 2005-01-01 00:00:00 UTC
+    const long long first = 1104537600;        // 2005-01-01 00:00:00 UTC
     const long long span = 1735603200 - first; // to 2024-12-31
     const long long meanStep = jokeCount > 0 ? span / jokeCount : span;
     long long when = first + random.Below(86400);

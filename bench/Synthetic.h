@@ -22,8 +22,8 @@ constexpr unsigned long long kDefaultSeed = 20050124;
 struct Stats {
     int jokes = 0;
     int keywords = 0;
-    int links = 0;            // rows of a_pour_mot_cle
-    long long textBytes = 0;  // UTF-8 bytes of all texte values, unescaped
+    int links = 0;           // rows of a_pour_mot_cle
+    long long textBytes = 0; // UTF-8 bytes of all texte values, unescaped
 };
 
 // The UTF-8 SQL of a collection of `jokeCount` jokes (ids 1..jokeCount): the

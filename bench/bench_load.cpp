@@ -53,8 +53,8 @@ constexpr double kIndexShare = 0.25;
 class BenchStore : public CJokeStore {
 public:
     int ResultCount() const override { return 0; }
-    void AddResult(const char*) override {}
-    void AddKeyword(const char*) override {}
+    void AddResult(const char*) override { }
+    void AddKeyword(const char*) override { }
     void ReportMessage(const StoreMessage& message) override { Bench::RecordMessage(message.caption, message.text); }
 };
 
@@ -249,10 +249,11 @@ Result Measure(const Synthetic::Stats& expected, int runs)
 bool RunSize(int jokes, int runs, Result& result)
 {
     Synthetic::Stats stats;
-    if (!Bench::ValueFromChild(kProgram, "the collection's counts", [&] { return Prepare(jokes); }, stats))
+    if (!Bench::ValueFromChild(
+            kProgram, "the collection's counts", [&] { return Prepare(jokes); }, stats))
         return false;
-    const bool gotResult
-        = Bench::ValueFromChild(kProgram, "the results", [&] { return Measure(stats, runs); }, result);
+    const bool gotResult = Bench::ValueFromChild(
+        kProgram, "the results", [&] { return Measure(stats, runs); }, result);
     QFile::remove(QString::fromLatin1(CJokeStore::kDataFileName));
     return gotResult;
 }

@@ -73,10 +73,9 @@
 namespace {
 
 constexpr const char* kProgram = "bench_search";
-constexpr const char* kUsage
-    = "usage: bench_search [--runs N] [--only nothing|cap|some|hard] [--cap N] [--shipped FILE]\n"
-      "       [--fts5 on|off] [SIZE...]\n"
-      "       (default sizes: 1000 10000 100000)\n";
+constexpr const char* kUsage = "usage: bench_search [--runs N] [--only nothing|cap|some|hard] [--cap N] [--shipped FILE]\n"
+                               "       [--fts5 on|off] [SIZE...]\n"
+                               "       (default sizes: 1000 10000 100000)\n";
 
 // At 100,000 jokes the worst keystroke of every search must cost at most this
 // share of the reference scan.
@@ -88,8 +87,15 @@ constexpr int kSomeLow = 3;
 constexpr int kSomeHigh = 40;
 constexpr std::size_t kTextRoom = 64;
 
-enum Scope { kTitle = SCOPE_TITLE, kText = SCOPE_TEXT, kBoth = SCOPE_BOTH, kScopeCount = 3 };
-enum Kind { kNothing = 0, kCapped = 1, kSome = 2, kHard = 3, kKindCount = 4 };
+enum Scope { kTitle = SCOPE_TITLE,
+             kText = SCOPE_TEXT,
+             kBoth = SCOPE_BOTH,
+             kScopeCount = 3 };
+enum Kind { kNothing = 0,
+            kCapped = 1,
+            kSome = 2,
+            kHard = 3,
+            kKindCount = 4 };
 
 const char* const kScopeNames[kScopeCount] = {"Titre", "Blague", "Tout"};
 const char* const kKindNames[kKindCount] = {"nothing", "cap", "some", "hard"};
@@ -99,9 +105,9 @@ const char* const kKindNames[kKindCount] = {"nothing", "cap", "some", "hard"};
 const char* const kNothingTexts[2] = {"hippopotame", "saxophone"};
 // Texts found far more than 50 times at every size the benchmark runs.
 const char* const kCappedTexts[kScopeCount][2] = {
-    {"chez", "girafe"},       // "chez le psy", "la girafe", "et la girafe"
-    {"Docteur", "Monsieur"},  // callers of the dialogue lines
-    {"plombier", "facteur"},  // subjects, in titles and texts alike
+    {"chez", "girafe"},      // "chez le psy", "la girafe", "et la girafe"
+    {"Docteur", "Monsieur"}, // callers of the dialogue lines
+    {"plombier", "facteur"}, // subjects, in titles and texts alike
 };
 // Hard for a trigram index: an article and the start of a word, each trigram
 // common in the generator's French, the whole rare; the two with the fewest
@@ -164,7 +170,6 @@ int CountAll(const CMainDlg& dlg, int scope, const std::string& text)
         Browse::RunTextSearch(dlg, dlg.m_searchIndex.get(), text.c_str(), scope, INT_MAX).titles.size());
 }
 
-
 // The other index the program could have used: SQLite's FTS5 with its
 // trigram tokenizer, in a database of its own, over the same accent-free
 // folded titles and texts. Only measured here (--fts5), to compare.
@@ -226,8 +231,7 @@ Fts5 BuildFts5(sqlite3* source)
 int QueryFts5(const Fts5& fts, int scope, const std::string& text)
 {
     const std::string key = Browse::BaseKey(Browse::SearchKey(text.c_str()));
-    QByteArray phrase = "\"" + QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())).toUtf8()
-                            .replace("\"", "\"\"") + "\"";
+    QByteArray phrase = "\"" + QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())).toUtf8().replace("\"", "\"\"") + "\"";
     if (scope == kTitle)
         phrase = "titre : " + phrase;
     else if (scope == kText)
@@ -335,7 +339,7 @@ std::vector<std::pair<int, std::string>> Candidates(const Copy& copy, bool fromT
             if (!plain)
                 continue;
             int words = 1;
-            for (std::size_t at = line.find(' '); ; at = line.find(' ', at + 1)) {
+            for (std::size_t at = line.find(' ');; at = line.find(' ', at + 1)) {
                 const std::string prefix = line.substr(0, at);
                 if (words >= 2 && prefix.size() >= 8)
                     ++counts[prefix];
@@ -638,8 +642,8 @@ bool RunSize(int jokes, int runs, int only, const QString& shipped, Result& resu
 {
     if (!Bench::InChild(kProgram, [&] { Prepare(jokes, shipped); }))
         return false;
-    const bool gotResult
-        = Bench::ValueFromChild(kProgram, "the results", [&] { return Measure(jokes, runs, only); }, result);
+    const bool gotResult = Bench::ValueFromChild(
+        kProgram, "the results", [&] { return Measure(jokes, runs, only); }, result);
     QFile::remove(QString::fromLatin1(CJokeStore::kDataFileName));
     return gotResult;
 }

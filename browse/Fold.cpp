@@ -41,20 +41,20 @@ Tables MakeTables()
     one(0x8E, 0x9E); // Ž
     one(0x9F, 0xFF); // Ÿ
     // Ligatures and the characters a keyboard does not offer.
-    text(0x8C, "oe"); // Œ
-    text(0x9C, "oe"); // œ
-    text(0xC6, "ae"); // Æ
-    text(0xE6, "ae"); // æ
+    text(0x8C, "oe");  // Œ
+    text(0x9C, "oe");  // œ
+    text(0xC6, "ae");  // Æ
+    text(0xE6, "ae");  // æ
     text(0x85, "..."); // …
-    one(0x91, '\''); // ‘
-    one(0x92, '\''); // ’
-    one(0x93, '"');  // “
-    one(0x94, '"');  // ”
-    one(0xAB, '"');  // «
-    one(0xBB, '"');  // »
-    one(0x96, '-');  // –
-    one(0x97, '-');  // —
-    one(0xA0, ' ');  // no-break space
+    one(0x91, '\'');   // ‘
+    one(0x92, '\'');   // ’
+    one(0x93, '"');    // “
+    one(0x94, '"');    // ”
+    one(0xAB, '"');    // «
+    one(0xBB, '"');    // »
+    one(0x96, '-');    // –
+    one(0x97, '-');    // —
+    one(0xA0, ' ');    // no-break space
 
     // Accents, on the lower-case letters that folding leaves.
     auto base = [&](int from, int to, char letter) {

@@ -78,8 +78,7 @@ void BuildJokeLookup(char* sql, std::size_t size, const char* quotedTitle)
 
 void BuildFavouriteUpdate(char* sql, std::size_t size, bool favourite, const char* quotedTitle)
 {
-    Text::SafeFormat(sql, size, favourite ? "UPDATE blague set prefere = 'oui' where titre = '%s'"
-                                          : "UPDATE blague set prefere = 'non' where titre = '%s'",
+    Text::SafeFormat(sql, size, favourite ? "UPDATE blague set prefere = 'oui' where titre = '%s'" : "UPDATE blague set prefere = 'non' where titre = '%s'",
                      quotedTitle);
 }
 

@@ -13,12 +13,20 @@ namespace Browse {
 // quote is doubled. `size` is the buffer's size; a text that would not fit is
 // cut, never inside a doubled quote.
 void SanitizeForSql(char* text, std::size_t size);
-template <std::size_t N> void SanitizeForSql(char (&text)[N]) { SanitizeForSql(text, N); }
+template <std::size_t N>
+void SanitizeForSql(char (&text)[N])
+{
+    SanitizeForSql(text, N);
+}
 
 // Doubles every single quote in place, for a text compared with '=' (where
 // '%' and '_' are ordinary characters). Same cutting rule.
 void DoubleQuotes(char* text, std::size_t size);
-template <std::size_t N> void DoubleQuotes(char (&text)[N]) { DoubleQuotes(text, N); }
+template <std::size_t N>
+void DoubleQuotes(char (&text)[N])
+{
+    DoubleQuotes(text, N);
+}
 
 // The text search's statement for a scope (0 title, 1 text, anything else
 // both), from an escaped text.
@@ -35,7 +43,9 @@ void BuildTitleAtRank(char* sql, std::size_t size, int rank);
 
 inline constexpr const char* kFavouritesListing = "SELECT titre from blague where prefere = 'oui'";
 
-enum class Listing { TextSearch, Category, Favourites };
+enum class Listing { TextSearch,
+                     Category,
+                     Favourites };
 
 // The status line under the list after a listing: `rc` the statement's result,
 // `more` whether it stopped at the cap, `count` the titles listed, `search`

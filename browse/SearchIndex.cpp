@@ -88,7 +88,10 @@ std::size_t ColumnBytes(sqlite3_stmt* statement, int column, const char*& text)
 
 } // namespace
 
-SearchIndex::SearchIndex() : m_slots(kTrigramCount, 0) {}
+SearchIndex::SearchIndex()
+    : m_slots(kTrigramCount, 0)
+{
+}
 
 const SearchIndex::Posting* SearchIndex::Find(std::uint32_t code) const
 {

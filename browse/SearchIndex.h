@@ -49,14 +49,14 @@ private:
     void AddTrigrams(std::size_t from, std::size_t to, std::uint32_t joke);
     bool RegionHolds(std::size_t from, std::size_t to, const std::string& key) const;
 
-    std::string m_folded;                  // the folded titles and texts, joke after joke
-    std::vector<std::uint32_t> m_start;    // where each joke's title starts; one more at the end
+    std::string m_folded;                   // the folded titles and texts, joke after joke
+    std::vector<std::uint32_t> m_start;     // where each joke's title starts; one more at the end
     std::vector<std::uint32_t> m_textStart; // where each joke's text starts
     std::vector<std::int64_t> m_ids;
-    std::string m_titles;                  // the original titles, joke after joke
+    std::string m_titles;                    // the original titles, joke after joke
     std::vector<std::uint32_t> m_titleStart; // one more at the end
-    std::vector<std::uint32_t> m_slots;    // by trigram code: its posting + 1, 0 for none
-    std::vector<Posting> m_postings;       // the trigrams met, in the order met
+    std::vector<std::uint32_t> m_slots;      // by trigram code: its posting + 1, 0 for none
+    std::vector<Posting> m_postings;         // the trigrams met, in the order met
     const Posting* Find(std::uint32_t code) const;
 };
 

@@ -125,8 +125,7 @@ TextSearchResult RunTextSearch(const CJokeStore& store, const SearchIndex* index
     // is checked again on the joke as stored.
     sqlite3_stmt* lookup = nullptr;
     const bool accented = key != baseKey;
-    if (accented && sqlite3_prepare_v2(store.m_db, "SELECT titre, texte FROM blague WHERE idBlague = ?1", -1, &lookup,
-                                       nullptr) != SQLITE_OK) {
+    if (accented && sqlite3_prepare_v2(store.m_db, "SELECT titre, texte FROM blague WHERE idBlague = ?1", -1, &lookup, nullptr) != SQLITE_OK) {
         result.rc = Failure(store, result, sqlite3_errcode(store.m_db));
         Finish(result, search, cap);
         return result;

@@ -18,12 +18,12 @@ class SearchIndex;
 constexpr std::size_t kMinSearchLength = 4;
 
 struct TextSearchResult {
-    bool ran = false;             // false: the text is too short, nothing was searched
-    int rc = 0;                   // SQLITE_OK, SQLITE_ABORT at the cap, or the failure
-    bool more = false;            // stopped at the cap: there are more matches
+    bool ran = false;               // false: the text is too short, nothing was searched
+    int rc = 0;                     // SQLITE_OK, SQLITE_ABORT at the cap, or the failure
+    bool more = false;              // stopped at the cap: there are more matches
     std::vector<QByteArray> titles; // Windows-1252, in stored order, at most `cap`
-    QString status;               // the status line
-    QByteArray error;             // the engine's message when rc is a failure
+    QString status;                 // the status line
+    QByteArray error;               // the engine's message when rc is a failure
 };
 
 // Searches `search` (Windows-1252, as typed) in the titles (scope 0), the

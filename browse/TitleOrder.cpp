@@ -56,11 +56,13 @@ CharWeight WeightOf(QChar c)
         return weight;
     }
     switch (c.unicode()) {
-    case 0x0152: case 0x0153: // Œ œ
+    case 0x0152:
+    case 0x0153: // Œ œ
         PutUnit(weight.units, kLetter, 'o');
         PutUnit(weight.units, kLetter, 'e');
         break;
-    case 0x00C6: case 0x00E6: // Æ æ
+    case 0x00C6:
+    case 0x00E6: // Æ æ
         PutUnit(weight.units, kLetter, 'a');
         PutUnit(weight.units, kLetter, 'e');
         break;

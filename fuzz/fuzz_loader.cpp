@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<unsigned char> image = size > 0 && data[0] == 'F' ? Framed(data + 1, size - 1)
-                                                                   : std::vector<unsigned char>(data, data + size);
+                                                                  : std::vector<unsigned char>(data, data + size);
     const Fuzz::InScratchFolder here;
     std::FILE* file = std::fopen(CJokeStore::kDataFileName, "wb");
     FUZZ_CHECK(file != nullptr);

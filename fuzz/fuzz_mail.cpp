@@ -136,7 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckAddress(recipient, to);
 
     // The body in a buffer of exactly its size (any overrun is the sanitizer's).
-    static const std::string kFooter = "\n\n\nBlague envoy\xE9" "e \xE0 partir de QuolibracLite v1.0\n" QL_WEB_URL "\n";
+    static const std::string kFooter = "\n\n\nBlague envoy\xE9"
+                                       "e \xE0 partir de QuolibracLite v1.0\n" QL_WEB_URL "\n";
     std::string body;
     {
         std::unique_ptr<char[]> buffer(bodySize ? new char[bodySize] : nullptr);
@@ -180,8 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string header = message.Header(when);
     const std::vector<std::string> lines = CrLfLines(header);
-    static const char* const kFields[] = {"From: ",         "To: ",   "Subject: ",
-                                          "X-Mailer: ",     "MIME-Version: ", "Content-Type: ",
+    static const char* const kFields[] = {"From: ", "To: ", "Subject: ",
+                                          "X-Mailer: ", "MIME-Version: ", "Content-Type: ",
                                           "Content-Transfer-Encoding: ", "Date: ", "Message-ID: "};
     std::size_t field = 0;
     for (const std::string& line : lines) {

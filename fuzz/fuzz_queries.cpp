@@ -27,7 +27,7 @@ int Authorize(void*, int action, const char* a, const char* b, const char*, cons
         return std::strcmp(b, "like") == 0 ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_UPDATE:
         return g_updating && std::strcmp(a, "blague") == 0 && std::strcmp(b, "prefere") == 0 ? SQLITE_OK
-                                                                                            : SQLITE_DENY;
+                                                                                             : SQLITE_DENY;
     default:
         return SQLITE_DENY;
     }
@@ -54,10 +54,13 @@ void Reset(const std::string& text)
                                   "INSERT INTO blague VALUES (2, 'autre', 'autre', 'non', '');"
                                   "INSERT INTO mot_cle VALUES (2, 'autre');"
                                   "INSERT INTO a_pour_mot_cle VALUES (2, 2);",
-                            nullptr, nullptr, nullptr) == SQLITE_OK);
+                            nullptr, nullptr, nullptr)
+               == SQLITE_OK);
     sqlite3_stmt* insert = nullptr;
     FUZZ_CHECK(sqlite3_prepare_v2(g_db, "INSERT INTO blague VALUES (1, ?1, ?1, 'non', '');"
-                                        "", -1, &insert, nullptr) == SQLITE_OK);
+                                        "",
+                                  -1, &insert, nullptr)
+               == SQLITE_OK);
     sqlite3_bind_text(insert, 1, text.c_str(), -1, SQLITE_TRANSIENT);
     // A text equal to the other row's is the other row.
     const int rc = sqlite3_step(insert);

@@ -258,8 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!sent)
             FUZZ_CHECK(session.Failure().kind != Share::SmtpFailure::Kind::None && !session.Failure().description.isEmpty());
         if (!message.FitsOnItsLines() && !secure)
-            FUZZ_CHECK(!sent && session.Failure().kind == (connected ? Share::SmtpFailure::Kind::Refused
-                                                                     : Share::SmtpFailure::Kind::System));
+            FUZZ_CHECK(!sent && session.Failure().kind == (connected ? Share::SmtpFailure::Kind::Refused : Share::SmtpFailure::Kind::System));
         // A failed step has already ended the session with its one QUIT.
         stillConnected = session.IsConnected();
         FUZZ_CHECK(stillConnected == sent);

@@ -94,12 +94,21 @@ struct Record {
     bool backgroundGiven, editGiven, listBoxGiven, richEditGiven;
 
     explicit Record(const CTheme& t)
-        : backgroundStyle(t.m_brBackground.style()), background(t.m_brBackground.color()),
-          backgroundPicture(t.m_brBackground.style() == Qt::TexturePattern ? t.m_brBackground.textureImage() : QImage()),
-          edit(t.m_brEdit.color()), listBox(t.m_brListBox.color()), richEdit(t.m_crRichEditBk), title(t.m_crTitle),
-          searchInfo(t.m_crSearchInfo), databaseInfo(t.m_crDatabaseInfo), themeName(t.m_crThemeName),
-          corners(t.m_nRoundedCorners), backgroundGiven(t.m_bBackgroundGiven), editGiven(t.m_bEditGiven),
-          listBoxGiven(t.m_bListBoxGiven), richEditGiven(t.m_bRichEditGiven)
+        : backgroundStyle(t.m_brBackground.style())
+        , background(t.m_brBackground.color())
+        , backgroundPicture(t.m_brBackground.style() == Qt::TexturePattern ? t.m_brBackground.textureImage() : QImage())
+        , edit(t.m_brEdit.color())
+        , listBox(t.m_brListBox.color())
+        , richEdit(t.m_crRichEditBk)
+        , title(t.m_crTitle)
+        , searchInfo(t.m_crSearchInfo)
+        , databaseInfo(t.m_crDatabaseInfo)
+        , themeName(t.m_crThemeName)
+        , corners(t.m_nRoundedCorners)
+        , backgroundGiven(t.m_bBackgroundGiven)
+        , editGiven(t.m_bEditGiven)
+        , listBoxGiven(t.m_bListBoxGiven)
+        , richEditGiven(t.m_bRichEditGiven)
     {
     }
     bool operator==(const Record& o) const

@@ -25,7 +25,8 @@ int Sign(int v)
     return (v > 0) - (v < 0);
 }
 
-template <typename T> void CheckOrder(const std::array<T, 3>& t, const std::function<int(const T&, const T&)>& compare)
+template <typename T>
+void CheckOrder(const std::array<T, 3>& t, const std::function<int(const T&, const T&)>& compare)
 {
     int c[3][3];
     for (int i = 0; i < 3; ++i)

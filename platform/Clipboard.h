@@ -18,13 +18,17 @@ class QWidget;
 
 namespace Platform {
 
-enum class ClipboardStep { Open, Empty, SetText, Close, SetImage };
+enum class ClipboardStep { Open,
+                           Empty,
+                           SetText,
+                           Close,
+                           SetImage };
 
 struct ClipboardRequest {
     ClipboardStep step;
-    QWidget* owner = nullptr;       // Open
-    const char* text = nullptr;     // SetText: the block, zero-terminated Windows-1252
-    const QImage* image = nullptr;  // SetImage
+    QWidget* owner = nullptr;      // Open
+    const char* text = nullptr;    // SetText: the block, zero-terminated Windows-1252
+    const QImage* image = nullptr; // SetImage
 };
 
 using ClipboardSeam = Seam<bool(const ClipboardRequest&)>;

@@ -9,7 +9,9 @@
 
 namespace Platform {
 
-enum class KeyringOp { Read, Write, Delete };
+enum class KeyringOp { Read,
+                       Write,
+                       Delete };
 enum class KeyringResult {
     Ok,
     NotFound,  // no password kept for this account (Read, Delete)

@@ -46,7 +46,7 @@ BoxAnswer ShowReal(const BoxRequest& request)
     box.setTextFormat(Qt::PlainText);
     // Never taller than the screen: its OK button must stay in reach.
     const QScreen* screen = request.owner && request.owner->screen() ? request.owner->screen()
-                                                                      : QGuiApplication::primaryScreen();
+                                                                     : QGuiApplication::primaryScreen();
     const int room = screen ? screen->availableGeometry().height() - kBoxFrameRoom : 0;
     box.setText(room > 0 ? FitHeight(request.text, QFontMetrics(box.font()), room) : request.text);
     switch (request.icon) {

@@ -12,9 +12,18 @@
 
 class QWidget;
 
-enum class BoxIcon { None, Information, Warning, Error, Question };
-enum class BoxButtons { Ok, OkCancel, YesNo };
-enum class BoxAnswer { Ok, Cancel, Yes, No };
+enum class BoxIcon { None,
+                     Information,
+                     Warning,
+                     Error,
+                     Question };
+enum class BoxButtons { Ok,
+                        OkCancel,
+                        YesNo };
+enum class BoxAnswer { Ok,
+                       Cancel,
+                       Yes,
+                       No };
 
 struct BoxRequest {
     QWidget* owner = nullptr;

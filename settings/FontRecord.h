@@ -12,9 +12,9 @@ QFont FontFromLogicalHeight(QFont font, int height);
 
 struct CFontRecord {
     char m_szFaceName[32] = {};
-    int m_nWeight = 0;          // 100..900, 400 normal, 700 bold; 0 the default
+    int m_nWeight = 0; // 100..900, 400 normal, 700 bold; 0 the default
     unsigned char m_bItalic = 0;
-    int m_nHeight = 0;          // < 0 character height in pixels, > 0 cell height, 0 default
+    int m_nHeight = 0; // < 0 character height in pixels, > 0 cell height, 0 default
     unsigned char m_nCharSet = 0;
 
     // The QFont for the screen.

@@ -57,7 +57,9 @@ public:
 // How the connection to the mail server is protected: not at all, STARTTLS
 // after the greeting, or TLS from the first byte (implicit TLS). The one
 // enum of the settings, the dialogs and the SMTP session.
-enum class MailSecurity { None, StartTls, Tls };
+enum class MailSecurity { None,
+                          StartTls,
+                          Tls };
 
 namespace MailConnection {
 

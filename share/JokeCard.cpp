@@ -22,9 +22,9 @@ namespace Share {
 namespace {
 
 // Card pixels.
-constexpr qreal kMargin = 56;       // around everything
-constexpr qreal kPadding = 44;      // inside the panel
-constexpr qreal kGap = 36;          // between the title, the panel and the footer
+constexpr qreal kMargin = 56;  // around everything
+constexpr qreal kPadding = 44; // inside the panel
+constexpr qreal kGap = 36;     // between the title, the panel and the footer
 constexpr qreal kPanelRadius = 24;
 
 // One block of text (a title line, a paragraph, the footer) laid out in a
@@ -130,8 +130,7 @@ JokeCard RenderJokeCard(const CardContent& content, const CTheme& theme, const Q
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The background as the window shows it: a picture tiles from the
     // top-left corner.
-    painter.fillRect(whole, theme.m_brBackground.style() == Qt::NoBrush ? QBrush(Qt::white)
-                                                                         : theme.m_brBackground);
+    painter.fillRect(whole, theme.m_brBackground.style() == Qt::NoBrush ? QBrush(Qt::white) : theme.m_brBackground);
     const QColor panelColour = ToQColor(theme.m_crRichEditBk);
     QPainterPath panelPath;
     panelPath.addRoundedRect(card.panel, kPanelRadius, kPanelRadius);
@@ -178,8 +177,7 @@ QString CardFileName(const QString& title)
         name.chop(1);
     // No hidden file, nothing a command would take for an option, nothing
     // Windows drops at the end.
-    while (!name.isEmpty() && (name.front() == QLatin1Char('.') || name.front() == QLatin1Char('-')
-                               || name.front() == QLatin1Char(' ')))
+    while (!name.isEmpty() && (name.front() == QLatin1Char('.') || name.front() == QLatin1Char('-') || name.front() == QLatin1Char(' ')))
         name.remove(0, 1);
     while (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back() == QLatin1Char(' ')))
         name.chop(1);

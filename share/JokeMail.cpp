@@ -102,9 +102,7 @@ MailCheck CheckAddress(MailField field, const QString& text)
     const QString label = MailFieldLabel(field);
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return Fault(field, QStringLiteral("Le champ « %1 » est vide : indiquez %2.")
-                                .arg(label, field == MailField::Sender ? QStringLiteral("votre adresse de mail")
-                                                                       : QStringLiteral("l'adresse du destinataire")));
+        return Fault(field, QStringLiteral("Le champ « %1 » est vide : indiquez %2.").arg(label, field == MailField::Sender ? QStringLiteral("votre adresse de mail") : QStringLiteral("l'adresse du destinataire")));
     const QString tooLong = CheckLength(label, trimmed, MailConnection::kMaxAddress);
     if (!tooLong.isEmpty())
         return Fault(field, tooLong);

@@ -18,7 +18,10 @@ class CSettings;
 namespace Share {
 
 // The fields the mail dialog checks, in its order.
-enum class MailField { None, Sender, Server, Recipient };
+enum class MailField { None,
+                       Sender,
+                       Server,
+                       Recipient };
 
 // What a check found: no field when all is well.
 struct MailCheck {

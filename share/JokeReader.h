@@ -19,7 +19,9 @@ namespace Share {
 // TextToSpeech (platform/Speech.h); tests put a fake in its place.
 class SpeechEngine {
 public:
-    enum class State { Ready, Speaking, Error };
+    enum class State { Ready,
+                       Speaking,
+                       Error };
     virtual ~SpeechEngine() = default;
     // Gets the engine going (a real one may take seconds to list its
     // voices) and calls `done` on the user-interface thread once Loaded and
@@ -61,7 +63,11 @@ extern const QString kNoAudioError;
 
 class CJokeReader {
 public:
-    enum class Availability { Unknown, Available, NoEngine, NoFrenchVoice, NoAnswer };
+    enum class Availability { Unknown,
+                              Available,
+                              NoEngine,
+                              NoFrenchVoice,
+                              NoAnswer };
     using EngineMaker = std::function<std::unique_ptr<SpeechEngine>()>;
 
     // Makes an engine (null: there is none) and starts it; once it has
@@ -123,9 +129,9 @@ private:
     bool m_started = false;
     bool m_reading = false;
     QTimer m_pause;
-    QTimer m_voiceSearch;   // the engine's answer to Start
-    QTimer m_retry;         // the delay before another voice search
-    QTimer m_partWatch;     // the engine's Speaking after Say, then its Ready
+    QTimer m_voiceSearch; // the engine's answer to Start
+    QTimer m_retry;       // the delay before another voice search
+    QTimer m_partWatch;   // the engine's Speaking after Say, then its Ready
     qsizetype m_partLength = 0;
 };
 

@@ -367,7 +367,8 @@ std::string ChooseAuth(const std::vector<std::string>& extensions)
             at = end + 1;
         }
     }
-    return plain ? "PLAIN" : login ? "LOGIN" : std::string();
+    return plain ? "PLAIN" : login ? "LOGIN"
+                                   : std::string();
 }
 
 QString SecondsText(int ms)

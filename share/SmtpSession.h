@@ -21,9 +21,22 @@ namespace Share {
 
 // The steps of the dialogue, as a failure names them.
 enum class SmtpStep {
-    None, Resolve, Connect, Greeting, Helo, MailFrom, RcptTo, Data, EndOfData, Quit, Check,
+    None,
+    Resolve,
+    Connect,
+    Greeting,
+    Helo,
+    MailFrom,
+    RcptTo,
+    Data,
+    EndOfData,
+    Quit,
+    Check,
     // The steps of a protected or logged-in session.
-    Ehlo, StartTls, Secure, Auth
+    Ehlo,
+    StartTls,
+    Secure,
+    Auth
 };
 
 // What a connection asks for beyond the plain default.
@@ -40,11 +53,11 @@ struct SmtpOptions {
 struct SmtpFailure {
     enum class Kind {
         None,
-        System, // the system refused (name, socket, connection): `code` is its error number
-        Smtp,   // the server answered something else than awaited, or nothing in time
-        Refused, // the mail was not fit to be sent; nothing went to the server for it
-        Secure,  // the protected channel could not be set up (certificate,
-                 // handshake): `code` is the certificate check's error, if any
+        System,   // the system refused (name, socket, connection): `code` is its error number
+        Smtp,     // the server answered something else than awaited, or nothing in time
+        Refused,  // the mail was not fit to be sent; nothing went to the server for it
+        Secure,   // the protected channel could not be set up (certificate,
+                  // handshake): `code` is the certificate check's error, if any
         Cancelled // the user gave up the session (Cancel): nothing to report
     };
     Kind kind = Kind::None;
@@ -52,8 +65,8 @@ struct SmtpFailure {
     int code = 0;          // errno or resolver code (System), the reply's status (Smtp)
     bool timedOut = false; // a wait ran out: `waitedMs` is how long it really lasted
     int waitedMs = 0;
-    std::string reply;     // the server's last reply, as received
-    QString description;   // what the error box says
+    std::string reply;   // the server's last reply, as received
+    QString description; // what the error box says
 };
 
 class CSmtpSession {

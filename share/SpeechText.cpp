@@ -76,7 +76,7 @@ void MoveLeadingPunctuation(QString& piece, SpeechPart& previous)
     // French spacing: a blank before the high signs, none before the others.
     const QChar first = moved.front();
     const bool high = first == QLatin1Char('?') || first == QLatin1Char('!') || first == QLatin1Char(':')
-                      || first == QLatin1Char(';');
+        || first == QLatin1Char(';');
     previous.text += (high ? QStringLiteral(" ") : QString()) + moved;
 }
 

@@ -125,9 +125,8 @@ int LoadProgress(void* context)
 bool HasJokesTable(sqlite3* db)
 {
     sqlite3_stmt* statement = nullptr;
-    const bool found
-        = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'blague'", -1,
-                             &statement, nullptr)
+    const bool found = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'blague'", -1,
+                                          &statement, nullptr)
             == SQLITE_OK
         && sqlite3_step(statement) == SQLITE_ROW;
     sqlite3_finalize(statement);
@@ -290,10 +289,10 @@ void CJokeStore::LoadJokeFile(const char* path)
     int failedRecords = 0;
     long damagedAt = -1;
     std::uint32_t damagedLength = 0;
-    long cutAt = -1;           // a record cut short by the end of the file
-    std::size_t cutRead = 0;   // how much of it there was
+    long cutAt = -1;            // a record cut short by the end of the file
+    std::size_t cutRead = 0;    // how much of it there was
     std::size_t strayBytes = 0; // bytes after the last record, too few for a length
-    long stoppedAt = -1;       // where the load's budget ran out
+    long stoppedAt = -1;        // where the load's budget ran out
     for (;;) {
         unsigned char header[4];
         const long recordAt = std::ftell(file);

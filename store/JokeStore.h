@@ -109,7 +109,9 @@ public:
     // for a statement that found no row. A failure is reported under "Erreur
     // SQLite" unless the callback stopped the statement at its own cap
     // (`capStops`).
-    enum class CapRule { None, ListCap, FavouriteIdCap };
+    enum class CapRule { None,
+                         ListCap,
+                         FavouriteIdCap };
     int Exec(int request, CapRule capStops = CapRule::None);
 
     // Reports an engine error text under "Erreur SQLite" and releases it.

@@ -108,8 +108,7 @@ bool GroupRecords(const std::vector<QByteArray>& statements, std::vector<QByteAr
         if (statement.size() > maxRecord) {
             // Name the line where the statement's text begins.
             qsizetype lead = 0;
-            while (lead < statement.size() && (statement[lead] == ' ' || statement[lead] == '\n'
-                                               || statement[lead] == '\r' || statement[lead] == '\t'))
+            while (lead < statement.size() && (statement[lead] == ' ' || statement[lead] == '\n' || statement[lead] == '\r' || statement[lead] == '\t'))
                 ++lead;
             error.line = line + static_cast<int>(statement.left(lead).count('\n'));
             error.message = QStringLiteral("statement of %1 bytes does not fit a record of %2 bytes")

@@ -3,7 +3,9 @@
 // itself; its owner decides how the message reaches the user.
 #pragma once
 
-enum class MessageIcon { Information, Warning, Error };
+enum class MessageIcon { Information,
+                         Warning,
+                         Error };
 
 struct StoreMessage {
     const char* caption;

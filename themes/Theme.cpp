@@ -137,8 +137,7 @@ bool SvgReachesOutside(const QByteArray& content)
     }
     // Every reference points inside the file.
     auto localAt = [&](qsizetype at) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'
-                                    || text[at] == '=' || text[at] == '"' || text[at] == '\''))
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r' || text[at] == '=' || text[at] == '"' || text[at] == '\''))
             ++at;
         return at < text.size() && text[at] == '#';
     };

@@ -10,7 +10,9 @@
 class CButtonST : public QAbstractButton {
     Q_OBJECT
 public:
-    enum IconLayout { ST_ALIGN_HORIZ = 0, ST_ALIGN_VERT = 1, ST_ALIGN_HORIZ_RIGHT = 2 };
+    enum IconLayout { ST_ALIGN_HORIZ = 0,
+                      ST_ALIGN_VERT = 1,
+                      ST_ALIGN_HORIZ_RIGHT = 2 };
     static constexpr int kMaxTooltipWidth = 400;
     static constexpr int kMaxUrlLength = 259;
 

@@ -52,7 +52,8 @@ void WriteRadioGroup(QButtonGroup* group, int position);
 // boxes and its own task bar entry, that opens at that size and can be
 // resized (its controls follow through their anchors, see ArrangeControls;
 // its minimum is the window's to set).
-enum class Frame { SecondaryDialog, ApplicationWindow };
+enum class Frame { SecondaryDialog,
+                   ApplicationWindow };
 void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int cx, int cy,
                 Frame frame = Frame::SecondaryDialog);
 
@@ -62,32 +63,32 @@ void SetupFrame(QDialog* dialog, const QString& caption, const char* idName, int
 // controls in template order, which is also their tab order, and serves both
 // to create them and to find them by id.
 enum class Kind {
-    Static,      // a text
-    Icon,        // a picture, set by the dialog
-    GroupBox,    // a frame with an optional title
+    Static,   // a text
+    Icon,     // a picture, set by the dialog
+    GroupBox, // a frame with an optional title
     PushButton,
-    ModeButton,  // a radio button drawn as a push button
+    ModeButton, // a radio button drawn as a push button
     Radio,
-    Edit,        // one line
+    Edit,          // one line
     MultiLineEdit, // several lines that scroll sideways; Enter still presses
                    // the default button, Ctrl+Enter breaks the line
-    RichEdit,    // the joke view: plain text with marks
-    List,        // the sorted result list
-    Combo,       // the sorted drop-down list
-    IconButton,  // CButtonST
-    Link,        // CLinkStatic
+    RichEdit,      // the joke view: plain text with marks
+    List,          // the sorted result list
+    Combo,         // the sorted drop-down list
+    IconButton,    // CButtonST
+    Link,          // CLinkStatic
 };
 
 namespace Style {
 enum : unsigned {
-    Left = 0x1,        // text alignment (a text is left-aligned when none is given)
+    Left = 0x1, // text alignment (a text is left-aligned when none is given)
     Center = 0x2,
     Right = 0x4,
-    VCenter = 0x8,     // texts are drawn from the top unless this is given
+    VCenter = 0x8, // texts are drawn from the top unless this is given
     WordWrap = 0x10,
-    Default = 0x20,    // the default push button
+    Default = 0x20, // the default push button
     Disabled = 0x40,
-    VScroll = 0x80,    // the vertical scroll bar always shows
+    VScroll = 0x80,     // the vertical scroll bar always shows
     GrowToText = 0x100, // the dialog widens it to its text (see the dialog)
     // Anchors, for a window that can be resized: a control keeps its distance
     // to the left and top edges unless it follows the right (or bottom) edge:
@@ -138,4 +139,3 @@ QWidget* FindControl(const QWidget* dialog, int id, const ControlTemplate (&tabl
 }
 
 } // namespace Dialog
-

@@ -16,7 +16,7 @@ class CLinkStatic : public QLabel {
     Q_OBJECT
 public:
     // Underline modes.
-    static constexpr int UNDERLINE_HOVER = -1;  // underlined only while hovered
+    static constexpr int UNDERLINE_HOVER = -1; // underlined only while hovered
     static constexpr int UNDERLINE_NEVER = 0;
     static constexpr int UNDERLINE_ALWAYS = 1;
 
@@ -63,7 +63,7 @@ public:
     QColor m_crVisited = QColor(85, 26, 139);
     QColor m_crHover = QColor(255, 0, 0);
     bool m_bHover = false;
-    bool m_bVisited = false;   // outcome of the last click: the target opened
+    bool m_bVisited = false; // outcome of the last click: the target opened
     int m_nUnderlineMode = UNDERLINE_HOVER;
     bool m_bFitToText = true;
     QString m_strTarget;
@@ -84,7 +84,7 @@ public:
         QWidget* m_owner = nullptr;
     };
     ToolTip m_tooltip;
-    unsigned int m_nTimerId = 100;  // the hover timer
+    unsigned int m_nTimerId = 100; // the hover timer
 
     bool IsHoverTimerActive() const { return m_hoverTimer.isActive(); }
 
@@ -103,5 +103,5 @@ private:
 
     QBasicTimer m_hoverTimer;
     bool m_bBound = false;
-    bool m_bPressed = false;  // a left press inside, waiting for its release
+    bool m_bPressed = false; // a left press inside, waiting for its release
 };

@@ -50,7 +50,8 @@ QString OneLine(QString text)
 
 // A checked field, whole, in the single-byte code page. A display name and
 // its address on two lines of "Vers" become one line.
-template <std::size_t N> void StoreField(char (&dst)[N], const QString& text)
+template <std::size_t N>
+void StoreField(char (&dst)[N], const QString& text)
 {
     Text::SafeCopy(dst, OneLine(text.trimmed()));
 }
@@ -135,8 +136,8 @@ void CMailDlg::OnOK()
     if (!check.Ok()) {
         AppMessageBox(this, check.text, QStringLiteral("Envoi blague par mail"), BoxIcon::Warning);
         QWidget* field = check.field == Share::MailField::Sender ? static_cast<QWidget*>(m_editSender)
-            : check.field == Share::MailField::Server           ? static_cast<QWidget*>(m_editSmtpServer)
-                                                                : static_cast<QWidget*>(m_editRecipient);
+            : check.field == Share::MailField::Server            ? static_cast<QWidget*>(m_editSmtpServer)
+                                                                 : static_cast<QWidget*>(m_editRecipient);
         field->setFocus();
         return;
     }

@@ -297,7 +297,7 @@ bool CMainDlg::OnInitDialog()
 
     // The first search: setting the field's text runs it.
     m_editSearch->setText(m_settings.m_szLastSearch[0] != '\0' ? Text::FromCp1252(m_settings.m_szLastSearch)
-                                                                : QStringLiteral("aujou"));
+                                                               : QStringLiteral("aujou"));
     m_editSearch->setFocus();
     m_editSearch->selectAll();
 
@@ -423,7 +423,6 @@ void CMainDlg::OnPreferences()
     // The selected joke again, with its marks in the keyword mode.
     OnTitleSelect();
 }
-
 
 QList<QWidget*> CMainDlg::TabStops() const
 {

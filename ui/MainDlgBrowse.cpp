@@ -89,8 +89,7 @@ void CMainDlg::SearchText()
         return;
     m_listResults->ResetContent();
     UpdateData(true);
-    const Browse::TextSearchResult found
-        = Browse::RunTextSearch(*this, m_searchIndex.get(), m_szSearch, m_nScope, m_nListCap);
+    const Browse::TextSearchResult found = Browse::RunTextSearch(*this, m_searchIndex.get(), m_szSearch, m_nScope, m_nListCap);
     m_bMore = found.more;
     // The list shows the titles sorted, in one step.
     m_listResults->BeginAdding();

@@ -56,7 +56,9 @@ void CMainDlg::OnMail()
     }
     switch (outcome) {
     case Share::CJokeMailer::Outcome::Sent:
-        AppMessageBox(this, "La blague a \xE9t\xE9 envoy\xE9" "e avec succ\xE9s !", "Confirmation", BoxIcon::None);
+        AppMessageBox(this, "La blague a \xE9t\xE9 envoy\xE9"
+                            "e avec succ\xE9s !",
+                      "Confirmation", BoxIcon::None);
         break;
     case Share::CJokeMailer::Outcome::Failed:
         // Reported as a handler's error always is: a stop box captioned with

@@ -72,8 +72,9 @@ int CSortedListBox::AddEntry(const QByteArray& cp1252)
         m_pending.push_back(cp1252);
         return -1;
     }
-    const int row = UpperBound(m_model.Size(), cp1252, [this](int r) { return m_model.At(r); },
-                               TitleOrder::CompareCp1252);
+    const int row = UpperBound(
+        m_model.Size(), cp1252, [this](int r) { return m_model.At(r); },
+        TitleOrder::CompareCp1252);
     m_model.Insert(row, cp1252);
     return row;
 }
@@ -152,7 +153,8 @@ CSortedComboBox::CSortedComboBox(QWidget* parent)
 
 int CSortedComboBox::AddString(const QString& text)
 {
-    const int row = UpperBound(count(), text, [this](int r) { return itemText(r); }, TitleOrder::Compare);
+    const int row = UpperBound(
+        count(), text, [this](int r) { return itemText(r); }, TitleOrder::Compare);
     // Adding by program must not look like a choice of the user.
     const bool blocked = blockSignals(true);
     insertItem(row, text);

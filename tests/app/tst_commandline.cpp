@@ -37,7 +37,6 @@ Collection Jokes()
     return c;
 }
 
-
 // The environment of a terminal with no display at all: a program that
 // made a window (or a GUI application object) could not start in it.
 QProcessEnvironment Terminal(const QString& home, const QString& locale = QStringLiteral("C.UTF-8"))
@@ -70,7 +69,7 @@ QStringList Snapshot(const QString& root)
         it.next();
         const QFileInfo info = it.fileInfo();
         entries << info.filePath() + QLatin1Char(' ') + QString::number(info.size()) + QLatin1Char(' ')
-                       + QString::number(info.lastModified().toMSecsSinceEpoch());
+                + QString::number(info.lastModified().toMSecsSinceEpoch());
     }
     entries.sort();
     return entries;
@@ -114,9 +113,7 @@ private slots:
         const QString locales = m_root.filePath(QStringLiteral("locales"));
         QDir().mkpath(locales);
         QProcess localedef;
-        localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("fr_FR"), QStringLiteral("-f"),
-                                                      QStringLiteral("ISO-8859-15"),
-                                                      locales + QStringLiteral("/fr_FR.ISO-8859-15")});
+        localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("fr_FR"), QStringLiteral("-f"), QStringLiteral("ISO-8859-15"), locales + QStringLiteral("/fr_FR.ISO-8859-15")});
         if (localedef.waitForFinished(60000) && localedef.exitStatus() == QProcess::NormalExit
             && localedef.exitCode() == 0) {
             m_latin9 = locales;
@@ -243,8 +240,10 @@ private slots:
                                  << QByteArray("Au bureau\nL'œuf à 2 €\nLe chat botté\n");
         QTest::newRow("Latin-9") << QStringLiteral("fr_FR.ISO-8859-15") << QByteArray("bott\xe9")
                                  << QByteArray("Le chat bott\xe9\n");
-        QTest::newRow("Latin-9, œ and €") << QStringLiteral("fr_FR.ISO-8859-15") << QByteArray("\xbd" "uf \xe0")
-                                          << QByteArray("L'\xbd" "uf \xe0 2 \xa4\n");
+        QTest::newRow("Latin-9, œ and €") << QStringLiteral("fr_FR.ISO-8859-15") << QByteArray("\xbd"
+                                                                                               "uf \xe0")
+                                          << QByteArray("L'\xbd"
+                                                        "uf \xe0 2 \xa4\n");
     }
     void locales()
     {
@@ -259,8 +258,8 @@ private slots:
         }
         // The argument as raw bytes, through the shell.
         const ProcessResult r = Run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --cherche \"$(printf '%b' \"$1\")\""),
-                              kProgram, QString::fromLatin1(argument.toPercentEncoding().replace('%', "\\x"))},
-                             m_work, env, QStringLiteral("/bin/bash"));
+                                     kProgram, QString::fromLatin1(argument.toPercentEncoding().replace('%', "\\x"))},
+                                    m_work, env, QStringLiteral("/bin/bash"));
         QCOMPARE(r.out, titles);
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.code, 0);
@@ -272,7 +271,7 @@ private slots:
     {
         // `| head -1` in a shell.
         const ProcessResult head = Run({QStringLiteral("-c"), QStringLiteral("set -o pipefail; \"$0\" --cherche tout | head -1"), kProgram},
-                                m_work, Terminal(m_home), QStringLiteral("/bin/bash"));
+                                       m_work, Terminal(m_home), QStringLiteral("/bin/bash"));
         QCOMPARE(head.code, 0);
         QCOMPARE(head.out, QByteArray("Au bureau\n"));
         QCOMPARE(head.err, QByteArray());
@@ -310,7 +309,7 @@ private slots:
 
         // A full disk.
         const ProcessResult full = Run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --blague > /dev/full"), kProgram},
-                                m_work, Terminal(m_home), QStringLiteral("/bin/sh"));
+                                       m_work, Terminal(m_home), QStringLiteral("/bin/sh"));
         QCOMPARE(full.code, 1);
         QVERIFY2(full.err.startsWith("QuolibracLite : impossible d'écrire la sortie"), full.err.constData());
     }

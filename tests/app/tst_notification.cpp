@@ -109,7 +109,6 @@ QString DailyTitle()
     return Text::FromCp1252(store.m_szPickedTitle);
 }
 
-
 ProcessResult RunProgram(const QString& folder, const QString& busAddress)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -140,8 +139,7 @@ private slots:
         QFETCH(bool, noBus);
         TempWorkDir dir;
         Jokes().Install(dir);
-        const ProcessResult r = RunProgram(dir.Path(), noBus ? QStringLiteral("unix:path=/nonexistent/bus")
-                                                      : qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+        const ProcessResult r = RunProgram(dir.Path(), noBus ? QStringLiteral("unix:path=/nonexistent/bus") : qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.startsWith("QuolibracLite : la blague du jour n'a pas pu être envoyée en notification : "),

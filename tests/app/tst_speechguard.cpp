@@ -81,7 +81,12 @@ void CtrlL(MainWindow& w)
 }
 
 // Where a blocking backend blocks.
-enum class Block { Nowhere, Create, ListVoices, Say, Stop, Destroy };
+enum class Block { Nowhere,
+                   Create,
+                   ListVoices,
+                   Say,
+                   Stop,
+                   Destroy };
 
 // Holds the speech thread until opened (maybe never). Shared with the
 // backend, so that it outlives an abandoned thread waiting on it.
@@ -124,7 +129,7 @@ public:
             m_gate->Wait();
         return {QLocale(QLocale::French, QLocale::France)};
     }
-    void SetLocale(const QLocale&) override {}
+    void SetLocale(const QLocale&) override { }
     void Say(const QString&) override
     {
         if (m_at == Block::Say)
@@ -155,14 +160,13 @@ Platform::SpeechBackendMaker BlockingMaker(Block at, std::shared_ptr<Gate> gate)
 }
 
 // Runs `step` and fails the test when it held the thread longer than `bound`.
-#define BOUNDED(what, bound, step)                                                                                 \
-    do {                                                                                                           \
-        QElapsedTimer clock_;                                                                                      \
-        clock_.start();                                                                                            \
-        step;                                                                                                      \
+#define BOUNDED(what, bound, step)                                                                                         \
+    do {                                                                                                                   \
+        QElapsedTimer clock_;                                                                                              \
+        clock_.start();                                                                                                    \
+        step;                                                                                                              \
         QVERIFY2(clock_.elapsed() < (bound), qPrintable(QStringLiteral("%1 took %2 ms").arg(what).arg(clock_.elapsed()))); \
     } while (false)
-
 
 } // namespace
 

@@ -25,7 +25,6 @@ private:
     QString m_previous;
 };
 
-
 // Gives up the powers that let root write where permissions forbid it, so
 // that a read-only folder is read-only for this test process too. Returns
 // false when that could not be done.

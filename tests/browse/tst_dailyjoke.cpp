@@ -152,7 +152,6 @@ private slots:
         QCOMPARE(DailyTitle(six, QDate(2026, 12, 17)), DailyTitle(six, QDate(2026, 12, 23)));
         QCOMPARE(DailyTitle(Collection(), QDate(2026, 12, 17)), QString());
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestDailyJoke)

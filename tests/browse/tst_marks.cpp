@@ -43,16 +43,23 @@ private slots:
         QTest::newRow("accented capital typed") << QByteArray("\xE9t\xE9 ete") << QByteArray("\xC9T\xC9")
                                                 << Same({0}, 3);
         // œ (0x9C) folds to two letters: the mark covers the one byte.
-        QTest::newRow("oe typed, œ in the text") << QByteArray("Mon c\x9C" "ur") << QByteArray("coeur")
-                                                  << Same({4}, 4);
-        QTest::newRow("œ typed, oe in the text") << QByteArray("Mon coeur") << QByteArray("c\x9C" "ur")
-                                                  << Same({4}, 5);
-        QTest::newRow("half of œ marks all of it") << QByteArray("c\x9C" "ur") << QByteArray("eur") << Same({1}, 3);
+        QTest::newRow("oe typed, œ in the text") << QByteArray("Mon c\x9C"
+                                                               "ur")
+                                                 << QByteArray("coeur")
+                                                 << Same({4}, 4);
+        QTest::newRow("œ typed, oe in the text") << QByteArray("Mon coeur") << QByteArray("c\x9C"
+                                                                                          "ur")
+                                                 << Same({4}, 5);
+        QTest::newRow("half of œ marks all of it") << QByteArray("c\x9C"
+                                                                 "ur")
+                                                   << QByteArray("eur") << Same({1}, 3);
         QTest::newRow("both halves of œ, one mark") << QByteArray("\x9C") << QByteArray("e") << Same({0}, 1);
         // … (0x85) is three dots; the text after it keeps its place.
         QTest::newRow("dots typed, … in the text")
             << QByteArray("sant\xE9\x85 oui") << QByteArray("sant\xE9...") << Same({0}, 6);
-        QTest::newRow("after …") << QByteArray("a\x85" "bon bon") << QByteArray("bon") << Same({2, 6}, 3);
+        QTest::newRow("after …") << QByteArray("a\x85"
+                                               "bon bon")
+                                 << QByteArray("bon") << Same({2, 6}, 3);
         QTest::newRow("straight quote, curly in the text")
             << QByteArray("aujourd\x92hui") << QByteArray("aujourd'hui") << Same({0}, 11);
         QTest::newRow("wildcards stand for a blank") << QByteArray("100% et 100 ") << QByteArray("100%")

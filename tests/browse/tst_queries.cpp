@@ -102,9 +102,11 @@ private slots:
         Browse::BuildTextSearch(sql, sizeof sql, -1, "abc");
         QCOMPARE(QByteArray(sql),
                  QByteArray("SELECT titre from blague where titre like '%abc%' or texte like '%abc%'"));
-        Browse::BuildCategoryListing(sql, sizeof sql, "Histoires d''\xE9" "cole");
+        Browse::BuildCategoryListing(sql, sizeof sql, "Histoires d''\xE9"
+                                                      "cole");
         QCOMPARE(QByteArray(sql), QByteArray("SELECT A.titre from blague A, mot_cle B, a_pour_mot_cle C where "
-                                             "B.nom ='Histoires d''\xE9" "cole' and B.idMotCle = C.idMotCle and "
+                                             "B.nom ='Histoires d''\xE9"
+                                             "cole' and B.idMotCle = C.idMotCle and "
                                              "A.idBlague = C.idBlague"));
         Browse::BuildFavouriteUpdate(sql, sizeof sql, true, "T");
         QCOMPARE(QByteArray(sql), QByteArray("UPDATE blague set prefere = 'oui' where titre = 'T'"));

@@ -22,12 +22,30 @@ namespace {
 // many jokes.
 const QString kAlphabet = QStringLiteral("aaeeeioouucrstlmn  eéèêëÉÈÊàâÀçÇîïôûùüœŒæÆ’‘'«»“”\"…–—-.\u00A0%_0123ÿŸ");
 const QStringList kWords = {
-    QStringLiteral("école"), QStringLiteral("ÉCOLE"), QStringLiteral("ecole"), QStringLiteral("cœur"),
-    QStringLiteral("coeur"), QStringLiteral("CŒUR"), QStringLiteral("l’âne"), QStringLiteral("l'ane"),
-    QStringLiteral("« oui »"), QStringLiteral("\"oui\""), QStringLiteral("santé…"), QStringLiteral("sante..."),
-    QStringLiteral("mûre"), QStringLiteral("mure"), QStringLiteral("mère"), QStringLiteral("murmure"),
-    QStringLiteral("– non"), QStringLiteral("— non"), QStringLiteral("100\u00A0%"), QStringLiteral("a_b"),
-    QStringLiteral("Ægée"), QStringLiteral("naïf"), QStringLiteral("NAÏF"), QStringLiteral("Noël"),
+    QStringLiteral("école"),
+    QStringLiteral("ÉCOLE"),
+    QStringLiteral("ecole"),
+    QStringLiteral("cœur"),
+    QStringLiteral("coeur"),
+    QStringLiteral("CŒUR"),
+    QStringLiteral("l’âne"),
+    QStringLiteral("l'ane"),
+    QStringLiteral("« oui »"),
+    QStringLiteral("\"oui\""),
+    QStringLiteral("santé…"),
+    QStringLiteral("sante..."),
+    QStringLiteral("mûre"),
+    QStringLiteral("mure"),
+    QStringLiteral("mère"),
+    QStringLiteral("murmure"),
+    QStringLiteral("– non"),
+    QStringLiteral("— non"),
+    QStringLiteral("100\u00A0%"),
+    QStringLiteral("a_b"),
+    QStringLiteral("Ægée"),
+    QStringLiteral("naïf"),
+    QStringLiteral("NAÏF"),
+    QStringLiteral("Noël"),
 };
 
 QByteArray RandomText(QRandomGenerator& random, int minLength, int maxLength)
@@ -158,7 +176,9 @@ private slots:
             const bool match = matches < matching && (others >= 20 || id % 2 == 0);
             (match ? matches : others) += 1;
             QVERIFY(store.Insert(id, "Titre " + QByteArray::number(id),
-                                 match ? QByteArray("A l'\xC9" "COL\xC9 !") : QByteArray("A l'ecole !")));
+                                 match ? QByteArray("A l'\xC9"
+                                                    "COL\xC9 !")
+                                       : QByteArray("A l'ecole !")));
         }
         store.Run("COMMIT");
         const auto index = Browse::SearchIndex::Build(store.m_db);

@@ -141,9 +141,9 @@ PrivateSpeechDispatcher::PrivateSpeechDispatcher(Audio audio)
     const QByteArray output = audio == Audio::Null ? "libao" : "pulse";
     WriteFile(m_dir.filePath(QStringLiteral("conf/speechd.conf")),
               "AudioOutputMethod \"" + output + "\"\n"
-              "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-              "DefaultModule espeak-ng\n"
-              "DefaultLanguage \"fr\"\n");
+                                                "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                                                "DefaultModule espeak-ng\n"
+                                                "DefaultLanguage \"fr\"\n");
     WriteFile(m_dir.filePath(QStringLiteral("conf/modules/espeak-ng.conf")), {});
     WriteFile(m_dir.filePath(QStringLiteral(".libao")), "default_driver=null\n");
     const QString socket = m_dir.filePath(QStringLiteral("speechd.sock"));
@@ -156,10 +156,7 @@ PrivateSpeechDispatcher::PrivateSpeechDispatcher(Audio audio)
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")));
-    m_process.start(daemon, {QStringLiteral("--run-single"), QStringLiteral("--config-dir"),
-                             m_dir.filePath(QStringLiteral("conf")), QStringLiteral("--communication-method"),
-                             QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket,
-                             QStringLiteral("--timeout"), QStringLiteral("60")});
+    m_process.start(daemon, {QStringLiteral("--run-single"), QStringLiteral("--config-dir"), m_dir.filePath(QStringLiteral("conf")), QStringLiteral("--communication-method"), QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket, QStringLiteral("--timeout"), QStringLiteral("60")});
     if (!m_process.waitForStarted(5000))
         return;
     QElapsedTimer clock;

@@ -103,9 +103,9 @@ public:
     explicit FakeClipboard(std::optional<Platform::ClipboardStep> failAt = std::nullopt);
     std::optional<Platform::ClipboardStep> failAt;
     QList<Platform::ClipboardStep> steps;
-    QList<QWidget*> owners;   // of each Open
-    QByteArrayList texts;     // of each SetText, as handed over
-    QList<QImage> images;     // of each SetImage
+    QList<QWidget*> owners; // of each Open
+    QByteArrayList texts;   // of each SetText, as handed over
+    QList<QImage> images;   // of each SetImage
 
 private:
     ScopedFake<Platform::ClipboardSeam> m_fake;
@@ -133,10 +133,10 @@ public:
     bool startAtOnce = true;
     void Started();
 
-    int made = 0;             // engines made
-    QStringList said;         // texts handed to Say, in order
-    QList<QLocale> asked;     // locales set
-    int stops = 0;            // Stop calls
+    int made = 0;         // engines made
+    QStringList said;     // texts handed to Say, in order
+    QList<QLocale> asked; // locales set
+    int stops = 0;        // Stop calls
     Share::SpeechEngine::State state = Share::SpeechEngine::State::Ready;
     // Changes the engine's state and tells the reader, as the engine does.
     void Emit(Share::SpeechEngine::State next);
@@ -155,7 +155,8 @@ private:
 // towards a server that is not there (opening the audio fails).
 class PrivateSpeechDispatcher {
 public:
-    enum class Audio { Null, Failing };
+    enum class Audio { Null,
+                       Failing };
     explicit PrivateSpeechDispatcher(Audio audio);
     ~PrivateSpeechDispatcher();
     PrivateSpeechDispatcher(const PrivateSpeechDispatcher&) = delete;
@@ -270,7 +271,6 @@ private:
     QTimer m_timer;
     int m_tries = 0;
 };
-
 
 // Shows a window and waits until it is exposed and the active window (a
 // test types into it).

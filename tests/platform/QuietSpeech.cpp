@@ -6,5 +6,5 @@ namespace {
 // speech seam makes no engine (reading aloud disabled) unless a FakeSpeech
 // answers it, and the test that speaks makes the real engine itself.
 const ScopedFake<Platform::SpeechSeam> g_noSpeech(Platform::Speech(),
-                                                 []() -> std::unique_ptr<Share::SpeechEngine> { return nullptr; });
+                                                  []() -> std::unique_ptr<Share::SpeechEngine> { return nullptr; });
 } // namespace

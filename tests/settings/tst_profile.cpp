@@ -122,7 +122,8 @@ private slots:
         // file keeps its own line end and gains no section.
         for (const char* eolText : {"\n", "\r\n", "\r"}) {
             const QByteArray eol(eolText);
-            const QByteArray name = eol == "\n" ? "LF" : eol == "\r\n" ? "CR LF" : "CR";
+            const QByteArray name = eol == "\n" ? "LF" : eol == "\r\n" ? "CR LF"
+                                                                       : "CR";
             const auto file = [&eol](QByteArray text) { return text.replace('\n', eol); };
             QTest::newRow(name + " file: key replaced in place")
                 << file("; mine\n[General]\nA=1\nLastSearch=old\n[Email]\nPseudo=Jo\n") << QByteArray("General")

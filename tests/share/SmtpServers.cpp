@@ -35,8 +35,7 @@ const QString kPython = QStringLiteral("/usr/bin/python3");
 ScriptedSmtpServer::ScriptedSmtpServer(const QString& mode, int lifetime)
     : m_log(m_dir.filePath(QStringLiteral("events.jsonl")))
 {
-    m_process.start(kPython, {QStringLiteral(QL_TEST_SOURCE_DIR "/tests/share/smtp_scripted.py"), mode, m_log,
-                              QString::number(lifetime)});
+    m_process.start(kPython, {QStringLiteral(QL_TEST_SOURCE_DIR "/tests/share/smtp_scripted.py"), mode, m_log, QString::number(lifetime)});
     if (!m_process.waitForStarted(5000))
         return;
     QElapsedTimer clock;
@@ -82,7 +81,8 @@ bool ScriptedSmtpServer::WaitClosed(int count, int ms) const
             if (event.value(QStringLiteral("event")).toString() == QStringLiteral("close"))
                 ++closed;
         return closed >= count;
-    }, ms);
+    },
+                           ms);
 }
 
 RealSmtpServer::RealSmtpServer(int lifetime)
@@ -154,7 +154,8 @@ bool RealSmtpServer::WaitFor(const QString& event, int ms) const
             if (e.value(QStringLiteral("event")).toString() == event)
                 return true;
         return false;
-    }, ms);
+    },
+                           ms);
 }
 
 QByteArray QuotedPrintableDecoded(const QByteArray& text)

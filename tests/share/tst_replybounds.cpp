@@ -98,7 +98,8 @@ void Endless(int connection, const std::atomic<bool>& stop, const QByteArray& un
     }
 }
 
-enum class Where { Greeting, Ehlo };
+enum class Where { Greeting,
+                   Ehlo };
 
 // The server's script: the greeting (or the reply to EHLO after a sound
 // greeting) is `start`, then `unit` for ever when it is not empty.

@@ -30,13 +30,18 @@ std::string OnTheWire(const std::string& data)
     return wire.str();
 }
 
-const std::string kFooter = std::string("Blague envoy\xE9" "e \xE0 partir de QuolibracLite v1.0\n") + QL_WEB_URL + "\n";
+const std::string kFooter = std::string("Blague envoy\xE9"
+                                        "e \xE0 partir de QuolibracLite v1.0\n")
+    + QL_WEB_URL + "\n";
 
 // A buffer with guard bytes after the part a function may write.
 struct Guarded {
     static constexpr std::size_t kGuard = 64;
     std::vector<char> bytes;
-    explicit Guarded(std::size_t size) : bytes(size + kGuard, '\x7F') {}
+    explicit Guarded(std::size_t size)
+        : bytes(size + kGuard, '\x7F')
+    {
+    }
     char* data() { return bytes.data(); }
     bool GuardIntact(std::size_t size) const
     {

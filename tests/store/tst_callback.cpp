@@ -80,7 +80,8 @@ private slots:
         Fill(store, 3);
         store.m_bMore = before;
         QCOMPARE(Exec(store, "SELECT titre from blague where 0", REQ_SEARCH_TEXT,
-                      CJokeStore::CapRule::ListCap), SQLITE_OK);
+                      CJokeStore::CapRule::ListCap),
+                 SQLITE_OK);
         QCOMPARE(store.m_bMore, before);
         QVERIFY(store.results.empty());
     }
@@ -215,12 +216,14 @@ private slots:
         // Favourites inserted in reverse: the statement orders them.
         for (int i = favourites - 1; i >= 0; --i)
             QVERIFY(store.Run(("INSERT INTO blague VALUES (" + QByteArray::number(firstId + 2 * i)
-                               + ", 'oui')").constData()));
+                               + ", 'oui')")
+                                  .constData()));
         QVERIFY(store.Run("INSERT INTO blague VALUES (5000000, 'non')"));
         store.m_szFavouriteIds[0] = '\0';
         store.m_nFavouriteIdCount = 0;
         QCOMPARE(Exec(store, "SELECT idBlague from blague where prefere = 'oui' order by idBlague",
-                      REQ_FAVOURITE_IDS, CJokeStore::CapRule::FavouriteIdCap), rc);
+                      REQ_FAVOURITE_IDS, CJokeStore::CapRule::FavouriteIdCap),
+                 rc);
         QVERIFY(store.messages.empty());
         QCOMPARE(store.m_nFavouriteIdCount, collected);
         QByteArrayList expected;
@@ -269,7 +272,8 @@ private slots:
         MemoryStore store;
         store.OpenDatabase();
         QVERIFY(Exec(store, "SELECT titre from pas_de_table", REQ_SEARCH_TEXT,
-                     CJokeStore::CapRule::ListCap) != SQLITE_OK);
+                     CJokeStore::CapRule::ListCap)
+                != SQLITE_OK);
         QCOMPARE(int(store.messages.size()), 1);
         QCOMPARE(store.messages[0].caption, QStringLiteral("Erreur SQLite"));
         QCOMPARE(store.messages[0].text, QStringLiteral("no such table: pas_de_table"));

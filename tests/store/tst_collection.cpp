@@ -143,10 +143,22 @@ QString Problem(TextRule rule, const QString& text)
 // Words that must never appear in a joke read to children, compared with
 // whole folded words (so "garçon" never trips "con").
 const QStringList kForbiddenWords = {
-    QStringLiteral("con"),    QStringLiteral("conne"),  QStringLiteral("connard"), QStringLiteral("merde"),
-    QStringLiteral("putain"), QStringLiteral("pute"),   QStringLiteral("salope"),  QStringLiteral("cul"),
-    QStringLiteral("chier"),  QStringLiteral("bordel"), QStringLiteral("foutre"),  QStringLiteral("bite"),
-    QStringLiteral("couille"), QStringLiteral("couilles"), QStringLiteral("encule"), QStringLiteral("niquer"),
+    QStringLiteral("con"),
+    QStringLiteral("conne"),
+    QStringLiteral("connard"),
+    QStringLiteral("merde"),
+    QStringLiteral("putain"),
+    QStringLiteral("pute"),
+    QStringLiteral("salope"),
+    QStringLiteral("cul"),
+    QStringLiteral("chier"),
+    QStringLiteral("bordel"),
+    QStringLiteral("foutre"),
+    QStringLiteral("bite"),
+    QStringLiteral("couille"),
+    QStringLiteral("couilles"),
+    QStringLiteral("encule"),
+    QStringLiteral("niquer"),
 };
 
 QString ForbiddenWordIn(const QString& text)
@@ -240,7 +252,6 @@ QString Named(const Joke& joke)
     return QStringLiteral("%1 \"%2\"").arg(joke.id).arg(joke.title);
 }
 
-
 // ---- editorial rules ----
 
 // Things a joke may only mention once they were part of everyday life in
@@ -330,8 +341,8 @@ QStringList ComblesTrades(const QString& text)
     if (!text.contains(QLatin1String("comble pour"), Qt::CaseInsensitive))
         return trades;
     static const QRegularExpression asked(QStringLiteral(
-        "(?:comble pour|^(?:et )?pour) (?:une |un |deux |les |le |la |l\u2019)([^?,\\n]+?) ?[?,]"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+                                              "(?:comble pour|^(?:et )?pour) (?:une |un |deux |les |le |la |l\u2019)([^?,\\n]+?) ?[?,]"),
+                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     static const QStringList ages = {QStringLiteral("vieux"), QStringLiteral("vieille"), QStringLiteral("jeune"),
                                      QStringLiteral("petit"), QStringLiteral("petite")};
     for (auto it = asked.globalMatch(text); it.hasNext();) {
@@ -361,7 +372,8 @@ QHash<QString, QList<int>> RepeatedTrades(const QStringList& texts)
 // Formulas that weigh on the reading when they come back too often: the
 // riddle of a couple's child whose name makes a pun ("Monsieur et Madame …
 // ont un fils. Comment s'appelle-t-il ?") and the "comble" question.
-enum class Formula { NameRiddle, Comble };
+enum class Formula { NameRiddle,
+                     Comble };
 
 bool Uses(Formula formula, const QString& text)
 {
@@ -559,10 +571,14 @@ private slots:
         QTest::addColumn<bool>("broken");
         const QString ok = QStringLiteral("— Bonjour, docteur.\n— « Asseyez-vous », dit-il, « et attendez… »");
         const std::pair<TextRule, const char*> rules[] = {
-            {TextRule::Length, "length"},           {TextRule::EndsTrimmed, "ends"},
-            {TextRule::NoBlankLine, "blank line"},  {TextRule::NoDoubledBlank, "doubled blank"},
-            {TextRule::NoTrailingBlank, "trailing blank"}, {TextRule::Guillemets, "guillemets"},
-            {TextRule::EmDash, "em dash"},          {TextRule::Typography, "typography"},
+            {TextRule::Length, "length"},
+            {TextRule::EndsTrimmed, "ends"},
+            {TextRule::NoBlankLine, "blank line"},
+            {TextRule::NoDoubledBlank, "doubled blank"},
+            {TextRule::NoTrailingBlank, "trailing blank"},
+            {TextRule::Guillemets, "guillemets"},
+            {TextRule::EmDash, "em dash"},
+            {TextRule::Typography, "typography"},
         };
         for (const auto& [rule, name] : rules)
             QTest::addRow("well-formed dialogue, %s", name) << rule << ok << false;
@@ -643,7 +659,6 @@ private slots:
         QCOMPARE(Folded(first) == Folded(second), same);
     }
 
-
     // ---- editorial rules ----
 
     void technologyExistedAtTheJokesDate()
@@ -664,11 +679,11 @@ private slots:
         QTest::addColumn<int>("year");
         QTest::addColumn<QString>("found");
         QTest::newRow("video meeting in 2006") << QStringLiteral("Pendant la réunion en visio, le chat passe devant l’écran.") << 2006
-                                                << QStringLiteral("visio");
+                                               << QStringLiteral("visio");
         QTest::newRow("video meeting in 2021") << QStringLiteral("Pendant la réunion en visio, le chat passe devant l’écran.") << 2021
-                                                << QString();
+                                               << QString();
         QTest::newRow("two words, in capitals") << QStringLiteral("Mamie a mis son téléphone en MODE AVION.") << 2007
-                                                 << QStringLiteral("mode avion");
+                                                << QStringLiteral("mode avion");
         QTest::newRow("the year it became common") << QStringLiteral("Il a garé sa voiture électrique.") << 2012 << QString();
         QTest::newRow("a year before") << QStringLiteral("Il a garé sa voiture électrique.") << 2011
                                        << QStringLiteral("voiture electrique");
@@ -817,7 +832,7 @@ private slots:
         QTest::newRow("in the title only") << QStringLiteral("Toto et le recto") << QStringLiteral("Il récite sa poésie.") << true;
         QTest::newRow("after an apostrophe") << QStringLiteral("La règle") << QStringLiteral("C’est l’idée d’Toto.") << true;
         QTest::newRow("another child") << QStringLiteral("La confiture") << QStringLiteral("— Maman, pourquoi papa a de la confiture sur les doigts ?")
-                                        << false;
+                                       << false;
         QTest::newRow("inside another name") << QStringLiteral("Le voisin") << QStringLiteral("Il s’appelle Totoro.") << false;
     }
     void totoIsNamed()

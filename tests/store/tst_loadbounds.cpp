@@ -68,11 +68,11 @@ private slots:
         // grows without end.
         QTest::newRow("a text doubled per record")
             << Record("CREATE TABLE d(v TEXT); INSERT INTO d VALUES ('double');")
-                   + Repeated(Record("INSERT INTO d SELECT v || v FROM d ORDER BY rowid DESC LIMIT 1;"), 40);
+                + Repeated(Record("INSERT INTO d SELECT v || v FROM d ORDER BY rowid DESC LIMIT 1;"), 40);
         // Rows of 10 KB doubled per record: values within bounds, memory not.
         QTest::newRow("rows doubled per record")
             << Record("CREATE TABLE d(v TEXT); INSERT INTO d VALUES ('" + QByteArray(10000, 'x') + "');")
-                   + Repeated(Record("INSERT INTO d SELECT v FROM d;"), 30);
+                + Repeated(Record("INSERT INTO d SELECT v FROM d;"), 30);
         QTest::newRow("many records of much work") << ManyHeavyRecords();
     }
     void hostileFiles()

@@ -33,7 +33,7 @@ struct Loaded {
     int errorBoxes = 0;
     QStringList sqlTexts;
     QStringList errorTexts;
-    QByteArray values; // group_concat of t.v, or "-" without table t
+    QByteArray values;     // group_concat of t.v, or "-" without table t
     QStringList workFiles; // what the working folder holds after the load
 };
 
@@ -120,7 +120,7 @@ private slots:
 
         QTest::newRow("syntax error in the second statement")
             << Record(create + "INSERT INTO t VALUES(1); INSERT INTO t VALUS(2); INSERT INTO t VALUES(3);")
-                   + Record("INSERT INTO t VALUES(4);")
+                + Record("INSERT INTO t VALUES(4);")
             << 1 << 0 << QByteArray("1,4");
 
         // The header announces 200 bytes, the file ends after 34 of them:
@@ -132,7 +132,7 @@ private slots:
 
         QTest::newRow("declared length larger than the buffer")
             << Record(create + "INSERT INTO t VALUES(1);") + LengthHeader(20480) + QByteArray(20480, 'a')
-                   + Record("INSERT INTO t VALUES(2);")
+                + Record("INSERT INTO t VALUES(2);")
             << 0 << 1 << QByteArray("1");
         QTest::newRow("declared length of 4 GiB")
             << Record(create) + QByteArray("\xFF\xFF\xFF\xFF", 4) + QByteArray(64, 'b') << 0 << 1 << QByteArray("");
@@ -217,8 +217,7 @@ private slots:
         QCOMPARE(loaded.sqlTexts, QStringList{message});
         // What the refused or stopped statement did is undone; the record's
         // statements before it stay, and the next record loads.
-        QCOMPARE(loaded.values, record.startsWith("INSERT INTO t VALUES('avant')") ? QByteArray("avant,apres")
-                                                                               : QByteArray("apres"));
+        QCOMPARE(loaded.values, record.startsWith("INSERT INTO t VALUES('avant')") ? QByteArray("avant,apres") : QByteArray("apres"));
         QCOMPARE(loaded.workFiles, QStringList{QStringLiteral("QuolibracLite.qlb")});
         if (!mustNotExist.isEmpty() && QDir::isAbsolutePath(mustNotExist))
             QVERIFY2(!QFile::exists(mustNotExist), qPrintable(mustNotExist));
@@ -228,8 +227,7 @@ private slots:
     {
         // Keys, a unique column, an index built once the rows are in, a VALUES
         // list of several rows and an INSERT from a SELECT: all allowed.
-        const QByteArray image
-            = Record("CREATE TABLE t(v TEXT NOT NULL UNIQUE, k INTEGER DEFAULT 0, PRIMARY KEY (v, k));")
+        const QByteArray image = Record("CREATE TABLE t(v TEXT NOT NULL UNIQUE, k INTEGER DEFAULT 0, PRIMARY KEY (v, k));")
             + Record("INSERT INTO t VALUES ('a', 1), ('b', 2); INSERT INTO t (v) VALUES ('c');")
             + Record("CREATE INDEX tk ON t(k); CREATE UNIQUE INDEX tv ON t(v, k);")
             + Record("CREATE TABLE u(v, k); INSERT INTO u SELECT v, k FROM t WHERE k > 0 ORDER BY v DESC;"

@@ -147,8 +147,10 @@ private slots:
         QTest::addColumn<QByteArray>("key");
         const QByteArray blanks = " a key with blanks at both ends ";
         QTest::newRow("blanks at the ends") << blanks << blanks;
-        QTest::newRow("final line break") << blanks + "\n" << blanks;
-        QTest::newRow("final CR LF") << blanks + "\r\n" << blanks;
+        QTest::newRow("final line break") << blanks + "\n"
+                                          << blanks;
+        QTest::newRow("final CR LF") << blanks + "\r\n"
+                                     << blanks;
         QTest::newRow("symbols") << QByteArray("!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~") << QByteArray("!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~");
     }
     void packerToolTakesTheKeyAsWritten()
@@ -161,8 +163,7 @@ private slots:
         const QByteArray source = "CREATE TABLE t(v);\nINSERT INTO t VALUES ('\xC3\xA9t\xC3\xA9');\n";
         dir.Write(QStringLiteral("source.sql"), source);
         QProcess packer;
-        packer.start(QStringLiteral(QL_TEST_PACKER), {QStringLiteral("--key-file"), QStringLiteral("key"),
-                                                       QStringLiteral("source.sql"), QStringLiteral("out.qlb")});
+        packer.start(QStringLiteral(QL_TEST_PACKER), {QStringLiteral("--key-file"), QStringLiteral("key"), QStringLiteral("source.sql"), QStringLiteral("out.qlb")});
         QVERIFY(packer.waitForFinished(30000));
         QCOMPARE(packer.exitCode(), 0);
         std::vector<QByteArray> records;
@@ -188,8 +189,7 @@ private slots:
         dir.Write(QStringLiteral("key"), keyFile);
         dir.Write(QStringLiteral("source.sql"), source);
         QProcess packer;
-        packer.start(QStringLiteral(QL_TEST_PACKER), {QStringLiteral("--key-file"), QStringLiteral("key"),
-                                                       QStringLiteral("source.sql"), QStringLiteral("out.qlb")});
+        packer.start(QStringLiteral(QL_TEST_PACKER), {QStringLiteral("--key-file"), QStringLiteral("key"), QStringLiteral("source.sql"), QStringLiteral("out.qlb")});
         QVERIFY(packer.waitForFinished(30000));
         QVERIFY(packer.exitCode() != 0);
         QVERIFY2(QString::fromLocal8Bit(packer.readAllStandardError()).contains(message), qPrintable(message));

@@ -20,7 +20,8 @@ const QColor kBase(0xF1, 0xF2, 0xF3);
 const QColor kWindowText(0x11, 0x12, 0x13);
 
 // A 1x1 GIF, red (Qt has no GIF writer).
-const QByteArray kRedGif = QByteArray::fromHex("474946383961010001008000" "00ff00000000ff"
+const QByteArray kRedGif = QByteArray::fromHex("474946383961010001008000"
+                                               "00ff00000000ff"
                                                "2c00000000010001000002024401003b");
 
 // A 2x2 picture: red, green / blue, white.
@@ -103,8 +104,7 @@ private slots:
         QCOMPARE(Fields(theme), Defaults());
         theme.Reset();
         QGuiApplication::setPalette(before);
-        QCOMPARE(Fields(theme), (QStringList{"#202020", "#303030", "#303030", "#303030", "#eeeeee", "#eeeeee",
-                                             "#eeeeee", "#eeeeee"}));
+        QCOMPARE(Fields(theme), (QStringList{"#202020", "#303030", "#303030", "#303030", "#eeeeee", "#eeeeee", "#eeeeee", "#eeeeee"}));
     }
 
     void colourValues_data()
@@ -127,7 +127,7 @@ private slots:
         QTest::newRow("digits up to the first other") << QByteArray("ff8000zz") << true << QColor(0xFF, 0x80, 0x00);
         QTest::newRow("top byte ignored") << QByteArray("12ff8000") << true << QColor(0xFF, 0x80, 0x00);
         QTest::newRow("past 32 bits: the low ones") << QByteArray("abcdef0123ff8000") << true
-                                                     << QColor(0xFF, 0x80, 0x00);
+                                                    << QColor(0xFF, 0x80, 0x00);
         // Like "%x", a minus sign negates (in 32 bits).
         QTest::newRow("-2") << QByteArray("-2") << true << QColor(0xFF, 0xFF, 0xFE);
         QTest::newRow("plus sign") << QByteArray("+0000ff") << true << QColor(0x00, 0x00, 0xFF);
@@ -196,8 +196,7 @@ private slots:
                                              "RoundedCorners=12\n");
         CTheme theme;
         theme.Load("all.ini");
-        QCOMPARE(Fields(theme), (QStringList{"#102030", "#405060", "#708090", "#a0b0c0", "#d0e0f0", "#010203",
-                                             "#040506", "#070809"}));
+        QCOMPARE(Fields(theme), (QStringList{"#102030", "#405060", "#708090", "#a0b0c0", "#d0e0f0", "#010203", "#040506", "#070809"}));
         QCOMPARE(theme.m_brBackground.style(), Qt::SolidPattern);
         QCOMPARE(theme.m_nRoundedCorners, 12);
         QVERIFY(theme.m_bBackgroundGiven && theme.m_bEditGiven && theme.m_bListBoxGiven && theme.m_bRichEditGiven);
@@ -244,8 +243,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(int, kept);
         TempWorkDir dir;
-        dir.Write(QStringLiteral("t.ini"), value.isNull() ? QByteArray("[Window]\n")
-                                                          : "[Window]\nRoundedCorners=" + value + "\n");
+        dir.Write(QStringLiteral("t.ini"), value.isNull() ? QByteArray("[Window]\n") : "[Window]\nRoundedCorners=" + value + "\n");
         CTheme theme;
         theme.Load("t.ini");
         QCOMPARE(theme.m_nRoundedCorners, kept);
@@ -291,8 +289,7 @@ private slots:
 
         // In a theme, with a colour as well: the picture wins, as a brush
         // that repeats it.
-        dir.Write(QStringLiteral("t.ini"), "[Background]\nDlgBkColorRGB=123456\nDlgBkImage=themes/images/"
-                                               + name.toLatin1() + "\n");
+        dir.Write(QStringLiteral("t.ini"), "[Background]\nDlgBkColorRGB=123456\nDlgBkImage=themes/images/" + name.toLatin1() + "\n");
         CTheme theme;
         theme.Load("t.ini");
         QCOMPARE(theme.m_brBackground.style(), Qt::TexturePattern);

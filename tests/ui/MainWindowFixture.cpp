@@ -135,7 +135,7 @@ QStringList MenuEntries(const std::function<void()>& open, const QString& choose
             if (action->isSeparator())
                 continue;
             entries << action->text() + QLatin1Char('|') + action->shortcut().toString() + QLatin1Char('|')
-                           + (action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+                    + (action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
             if (!choose.isEmpty() && action->text().remove(QLatin1Char('&')) == choose)
                 chosen = action;
         }

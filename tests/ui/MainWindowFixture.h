@@ -21,7 +21,8 @@ class QTextEdit;
 
 class MainWindow {
 public:
-    enum class Data { None, Starter }; // no data file, or the packed starter collection
+    enum class Data { None,
+                      Starter }; // no data file, or the packed starter collection
     explicit MainWindow(const Collection& collection, const QByteArray& ini = {},
                         BoxAnswer answer = BoxAnswer::Ok);
     // Lets `prepare` lay out more files (theme files, say) before the start.
@@ -37,12 +38,16 @@ public:
     FakeSpeech speech;
     CMainDlg dlg;
 
-    template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg.GetDlgItem(id)); }
+    template <typename T = QWidget>
+    T* Item(int id)
+    {
+        return static_cast<T*>(dlg.GetDlgItem(id));
+    }
     QLineEdit* Search();
     CSortedListBox* List();
     QTextEdit* View();
-    QString Info();          // the search status line
-    QStringList Titles();    // the result list, in its order
+    QString Info();                 // the search status line
+    QStringList Titles();           // the result list, in its order
     void Type(const QString& text); // key presses in the emptied search field
     void Click(int id);
     void ChooseCategory(const QString& name);

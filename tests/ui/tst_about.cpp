@@ -224,8 +224,7 @@ private slots:
         QFont underlined = dlg.font();
         underlined.setUnderline(true);
         const QFontMetrics metrics(underlined);
-        QCOMPARE(link->geometry(), QRect(QPoint(units.X(place.x()), units.Y(place.y())),
-                                         QSize(metrics.horizontalAdvance(text), metrics.height())));
+        QCOMPARE(link->geometry(), QRect(QPoint(units.X(place.x()), units.Y(place.y())), QSize(metrics.horizontalAdvance(text), metrics.height())));
     }
 
     void okIsDefaultAndCloses()

@@ -261,8 +261,7 @@ private slots:
             c.Add(id++, title, QStringLiteral("fruit défendu"));
         Window w(c);
         w.Type(QStringLiteral("fruit"));
-        QCOMPARE(w.Titles(), (QStringList{"2 ans", "10 ans", "abricot", "Banane", "École", "Ecureuil", "élan",
-                                          "Œuf", "Ours", "Zoo"}));
+        QCOMPARE(w.Titles(), (QStringList{"2 ans", "10 ans", "abricot", "Banane", "École", "Ecureuil", "élan", "Œuf", "Ours", "Zoo"}));
         // The database gave them in another order.
         sqlite3_exec(w.dlg.m_db, "CREATE INDEX desc_titles ON blague (titre DESC)", nullptr, nullptr, nullptr);
         w.Click(IDC_SCOPE_BOTH);
@@ -335,7 +334,7 @@ private slots:
         QTest::newRow("every case") << QStringLiteral("Marque") << QStringLiteral("blague")
                                     << Range(0, 6) + Range(7, 6) + Range(14, 6);
         QTest::newRow("é typed marks É and é") << QStringLiteral("Accents") << QStringLiteral("école")
-                                                << Range(0, 5) + Range(9, 5);
+                                               << Range(0, 5) + Range(9, 5);
         QTest::newRow("overlapping") << QStringLiteral("Triple") << QStringLiteral("aaaa") << QList<int>();
     }
     void marks()
@@ -357,7 +356,7 @@ private slots:
     {
         Window w(Basic());
         w.Search()->setText(QStringLiteral("aaaa")); // reads the field
-        Text::SafeCopy(w.dlg.m_szSearch, "aa");     // as if shortened since the last search
+        Text::SafeCopy(w.dlg.m_szSearch, "aa");      // as if shortened since the last search
         w.dlg.m_listResults->AddString(QStringLiteral("Triple"));
         w.Select(QStringLiteral("Triple"));
         // "aa" at 0 and at 1: all three letters marked, the third only by
@@ -626,7 +625,8 @@ private slots:
                         joke = &j;
                 QVERIFY2(joke, qPrintable(title));
                 const QString haystack = scope == IDC_SCOPE_TITLE ? title
-                    : scope == IDC_SCOPE_TEXT ? joke->text : title + QLatin1Char('\n') + joke->text;
+                    : scope == IDC_SCOPE_TEXT                     ? joke->text
+                                                                  : title + QLatin1Char('\n') + joke->text;
                 QVERIFY2(haystack.contains(pattern, Qt::CaseInsensitive) || pattern.size() < 4, qPrintable(title));
             }
         }

@@ -234,8 +234,7 @@ private slots:
             FakeClipboard clipboard;
             w.View()->setFocus();
             QTest::keyClick(w.View(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(clipboard.steps, (QList<ClipboardStep>{ClipboardStep::Open, ClipboardStep::Empty,
-                                                            ClipboardStep::SetImage, ClipboardStep::Close}));
+            QCOMPARE(clipboard.steps, (QList<ClipboardStep>{ClipboardStep::Open, ClipboardStep::Empty, ClipboardStep::SetImage, ClipboardStep::Close}));
             QCOMPARE(clipboard.owners, QList<QWidget*>{&w.dlg});
             QCOMPARE(clipboard.images.size(), 1);
             QCOMPARE(clipboard.images[0], w.dlg.RenderCard());

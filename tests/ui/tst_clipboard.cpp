@@ -82,8 +82,7 @@ void TestClipboard::stepsInOrder()
     ShowJoke(w, kTitle);
     FakeClipboard clipboard;
     w.Click(IDC_CLIPBOARD);
-    QCOMPARE(clipboard.steps, (QList<ClipboardStep>{ClipboardStep::Open, ClipboardStep::Empty,
-                                                    ClipboardStep::SetText, ClipboardStep::Close}));
+    QCOMPARE(clipboard.steps, (QList<ClipboardStep>{ClipboardStep::Open, ClipboardStep::Empty, ClipboardStep::SetText, ClipboardStep::Close}));
     QCOMPARE(clipboard.owners, (QList<QWidget*>{&w.dlg}));
     // The block as handed over: Windows-1252, single LF for the breaks added.
     QCOMPARE(clipboard.texts, QByteArrayList{Text::ToCp1252(Expected(kTitle, kText))});

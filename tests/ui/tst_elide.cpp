@@ -41,7 +41,10 @@ void CheckLabelsFit(QWidget* window)
         QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height() + 1,
                  qPrintable(QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
                                 .arg(window->objectName(), Shown(label))
-                                .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height())));
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
     }
 }
 

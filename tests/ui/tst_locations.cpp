@@ -96,8 +96,7 @@ private slots:
         QCOMPARE(files.first(), QStringLiteral("themes/Bleu.ini"));
         QStringList rest = files.mid(1);
         rest.sort();
-        QCOMPARE(rest, QStringList({prefix.Share() + QStringLiteral("/themes/Rouge.ini"),
-                                    prefix.Share() + QStringLiteral("/themes/Vert.ini")}));
+        QCOMPARE(rest, QStringList({prefix.Share() + QStringLiteral("/themes/Rouge.ini"), prefix.Share() + QStringLiteral("/themes/Vert.ini")}));
         QCOMPARE(Locations::ThemeFolders(prefix.Bin()),
                  QStringList({QStringLiteral("themes"), prefix.Share() + QStringLiteral("/themes")}));
     }
@@ -126,7 +125,7 @@ private slots:
         QTest::addColumn<bool>("localFile");
         QTest::addColumn<bool>("configFile");
         QTest::addColumn<bool>("homeFile"); // left in the home folder by an earlier version
-        QTest::addColumn<QString>("reads");  // "local", "config" or "home"
+        QTest::addColumn<QString>("reads"); // "local", "config" or "home"
         QTest::newRow("no file anywhere") << false << false << false << QStringLiteral("config");
         QTest::newRow("only the local one: its values to start") << true << false << false << QStringLiteral("local");
         QTest::newRow("the configuration folder's wins") << true << true << true << QStringLiteral("config");

@@ -54,7 +54,11 @@ struct MailDialog {
         dlg->OnInitDialog();
         ShowActive(dlg.get());
     }
-    template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg->GetDlgItem(id)); }
+    template <typename T = QWidget>
+    T* Item(int id)
+    {
+        return static_cast<T*>(dlg->GetDlgItem(id));
+    }
     QLineEdit* Edit(int id) { return Item<QLineEdit>(id); }
     QPlainTextEdit* Recipient() { return Item<QPlainTextEdit>(IDC_MAIL_RECIPIENT); }
 };
@@ -175,7 +179,10 @@ void TestMail::templateAndTexts()
     d.dlg->SetTheme(&theme);
     QCOMPARE(d.dlg->m_pTheme, &theme);
 
-    struct Label { QString text; QRect rect; };
+    struct Label {
+        QString text;
+        QRect rect;
+    };
     const QList<Label> labels = {
         {QStringLiteral("Envoyer la blague"), units.Rect(37, 17, 58, 8)},
         {QStringLiteral("En tant que"), units.Rect(57, 41, 38, 8)},
@@ -384,8 +391,7 @@ void TestMail::sendsToRealServer()
 {
     RealSmtpServer server;
     QVERIFY(server.Started());
-    MailWindow m(server.port, Ini(QStringLiteral("Zoé <zoe@example.org>"), QStringLiteral("127.0.0.1"),
-                                  QStringLiteral("ami@example.org")));
+    MailWindow m(server.port, Ini(QStringLiteral("Zoé <zoe@example.org>"), QStringLiteral("127.0.0.1"), QStringLiteral("ami@example.org")));
     ShortMailWaits waits(10000);
     const int descriptors = OpenDescriptors();
     QVERIFY(m.Mail());
@@ -403,8 +409,7 @@ void TestMail::sendsToRealServer()
     QStringList events;
     for (const QJsonObject& e : server.Events())
         events << e.value(QStringLiteral("event")).toString();
-    QCOMPARE(events, (QStringList{QStringLiteral("HELO"), QStringLiteral("MAIL"), QStringLiteral("RCPT"),
-                                  QStringLiteral("DATA"), QStringLiteral("QUIT")}));
+    QCOMPARE(events, (QStringList{QStringLiteral("HELO"), QStringLiteral("MAIL"), QStringLiteral("RCPT"), QStringLiteral("DATA"), QStringLiteral("QUIT")}));
     QVERIFY(!server.Events().front().value(QStringLiteral("arg")).toString().isEmpty()); // the host name
 
     const QList<QJsonObject> messages = server.Messages();
@@ -463,8 +468,7 @@ void TestMail::cancelSendsNothing()
     QFETCH(QString, how);
     ScriptedSmtpServer server(QStringLiteral("good"));
     QVERIFY(server.Started());
-    MailWindow m(server.port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("127.0.0.1"),
-                                  QStringLiteral("ami@example.org")));
+    MailWindow m(server.port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("127.0.0.1"), QStringLiteral("ami@example.org")));
     const QByteArray before = MailSettings(m.w.dlg.m_settings);
     QVERIFY(m.Mail([&](CMailDlg* dlg) {
         SetField(dlg, IDC_MAIL_SENDER, QStringLiteral("autre@example.org"));
@@ -486,8 +490,7 @@ void TestMail::valuesReachSettingsFile()
 {
     ScriptedSmtpServer server(QStringLiteral("good"));
     QVERIFY(server.Started());
-    MailWindow m(server.port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("localhost"),
-                                  QStringLiteral("ami@example.org")));
+    MailWindow m(server.port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("localhost"), QStringLiteral("ami@example.org")));
     QVERIFY(m.Mail([](CMailDlg* dlg) {
         SetField(dlg, IDC_MAIL_SENDER, QStringLiteral("Zoé <zoe@example.org>"));
         SetField(dlg, IDC_MAIL_SMTP_SERVER, QStringLiteral("127.0.0.1"));
@@ -515,8 +518,7 @@ void TestMail::dataOnTheWire()
     // line break CR LF and every line that begins with a dot doubled.
     ScriptedSmtpServer server(QStringLiteral("good"));
     QVERIFY(server.Started());
-    MailWindow m(server.port, Ini(QStringLiteral("Zoé <zoe@example.org>"), QStringLiteral("127.0.0.1"),
-                                  QStringLiteral("Bob <b@y.org>")));
+    MailWindow m(server.port, Ini(QStringLiteral("Zoé <zoe@example.org>"), QStringLiteral("127.0.0.1"), QStringLiteral("Bob <b@y.org>")));
     QVERIFY(m.Mail());
     QCOMPARE(m.w.boxes.Captions(), QStringList{QStringLiteral("Confirmation")});
     QVERIFY(server.WaitClosed(1));
@@ -597,8 +599,7 @@ void TestMail::faultyServers()
         QVERIFY(server->Started());
         port = server->port;
     }
-    MailWindow m(port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("127.0.0.1"),
-                           QStringLiteral("ami@example.org")));
+    MailWindow m(port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("127.0.0.1"), QStringLiteral("ami@example.org")));
     ShortMailWaits waits(600); // the silent server: the greeting's wait, then a QUIT not awaited
     const int descriptors = OpenDescriptors();
     QVERIFY(m.Mail());

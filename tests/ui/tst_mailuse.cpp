@@ -327,9 +327,9 @@ void TestMailUse::useCase_data()
     QTest::addColumn<int>("answer");            // 1: the user types one, 0: gives up
     QTest::addColumn<int>("port");
     QTest::addColumn<int>("security");
-    QTest::addColumn<QStringList>("asked");     // the password questions
+    QTest::addColumn<QStringList>("asked"); // the password questions
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<QString>("says");          // in the failure text
+    QTest::addColumn<QString>("says"); // in the failure text
     using O = Share::CJokeMailer::Outcome;
     const QStringList none;
     const QStringList asked{QStringLiteral("jo sur smtp.example.org")};
@@ -364,7 +364,8 @@ void TestMailUse::useCase()
     QFETCH(QString, says);
     TempWorkDir dir;
     dir.Write(QStringLiteral("m.ini"), "[Email]\nSmtpServer=smtp.example.org\nEmailSender=zoe@example.org\n"
-                                       "EmailLastRecipient=ami@example.org\n" + connection);
+                                       "EmailLastRecipient=ami@example.org\n"
+                  + connection);
     CSettings settings;
     settings.Load(dir.Path() + QStringLiteral("/m.ini"));
 
@@ -728,9 +729,7 @@ void TestMailUse::silentHandshake()
     QFETCH(QString, security);
     ScriptedSmtpServer server(mode);
     QVERIFY(server.Started());
-    MailWindow m(server.port, LocalIni() + Text::ToCp1252(QStringLiteral("SmtpPort=%1\r\nSmtpSecurity=%2\r\n")
-                                                            .arg(server.port)
-                                                            .arg(security)));
+    MailWindow m(server.port, LocalIni() + Text::ToCp1252(QStringLiteral("SmtpPort=%1\r\nSmtpSecurity=%2\r\n").arg(server.port).arg(security)));
     ShortMailWaits waits(1500);
     const int descriptors = OpenDescriptors();
     QElapsedTimer clock;

@@ -133,22 +133,22 @@ private slots:
         QTest::addColumn<QStringList>("stops");
         // The category box is hidden the way the keyword mode hides it.
         QTest::newRow("keyword mode") << int(MODE_KEYWORD) << false
-            << QStringList{"IDC_MODE_KEYWORD", "IDC_SEARCH_TEXT", "IDC_SCOPE_TEXT", "IDC_RESULT_LIST",
-                           "IDC_JOKE_VIEW", "IDC_PREFS", "IDC_WEB", "IDC_INFO", "IDC_THEME_PREV",
-                           "IDC_THEME_NEXT", "IDC_MODE_KEYWORD"};
+                                      << QStringList{"IDC_MODE_KEYWORD", "IDC_SEARCH_TEXT", "IDC_SCOPE_TEXT", "IDC_RESULT_LIST",
+                                                     "IDC_JOKE_VIEW", "IDC_PREFS", "IDC_WEB", "IDC_INFO", "IDC_THEME_PREV",
+                                                     "IDC_THEME_NEXT", "IDC_MODE_KEYWORD"};
         QTest::newRow("category mode") << int(MODE_CATEGORY) << false
-            << QStringList{"IDC_MODE_CATEGORY", "IDC_CATEGORY", "IDC_RESULT_LIST", "IDC_JOKE_VIEW",
-                           "IDC_PREFS", "IDC_WEB", "IDC_INFO", "IDC_THEME_PREV", "IDC_THEME_NEXT",
-                           "IDC_MODE_CATEGORY"};
+                                       << QStringList{"IDC_MODE_CATEGORY", "IDC_CATEGORY", "IDC_RESULT_LIST", "IDC_JOKE_VIEW",
+                                                      "IDC_PREFS", "IDC_WEB", "IDC_INFO", "IDC_THEME_PREV", "IDC_THEME_NEXT",
+                                                      "IDC_MODE_CATEGORY"};
         // Once a joke is shown: "Préférée" comes after "Info".
         QTest::newRow("keyword mode, joke shown") << int(MODE_KEYWORD) << true
-            << QStringList{"IDC_MODE_KEYWORD", "IDC_SEARCH_TEXT", "IDC_SCOPE_TEXT", "IDC_RESULT_LIST",
-                           "IDC_JOKE_VIEW", "IDC_PREFS", "IDC_MAIL", "IDC_CLIPBOARD", "IDC_WEB", "IDC_INFO",
-                           "IDC_FAVOURITE", "IDC_THEME_PREV", "IDC_THEME_NEXT", "IDC_MODE_KEYWORD"};
+                                                  << QStringList{"IDC_MODE_KEYWORD", "IDC_SEARCH_TEXT", "IDC_SCOPE_TEXT", "IDC_RESULT_LIST",
+                                                                 "IDC_JOKE_VIEW", "IDC_PREFS", "IDC_MAIL", "IDC_CLIPBOARD", "IDC_WEB", "IDC_INFO",
+                                                                 "IDC_FAVOURITE", "IDC_THEME_PREV", "IDC_THEME_NEXT", "IDC_MODE_KEYWORD"};
         QTest::newRow("favourites mode, joke shown") << int(MODE_FAVOURITES) << true
-            << QStringList{"IDC_MODE_FAVOURITES", "IDC_RESULT_LIST", "IDC_JOKE_VIEW", "IDC_PREFS", "IDC_MAIL",
-                           "IDC_CLIPBOARD", "IDC_WEB", "IDC_INFO", "IDC_FAVOURITE", "IDC_THEME_PREV",
-                           "IDC_THEME_NEXT", "IDC_MODE_FAVOURITES"};
+                                                     << QStringList{"IDC_MODE_FAVOURITES", "IDC_RESULT_LIST", "IDC_JOKE_VIEW", "IDC_PREFS", "IDC_MAIL",
+                                                                    "IDC_CLIPBOARD", "IDC_WEB", "IDC_INFO", "IDC_FAVOURITE", "IDC_THEME_PREV",
+                                                                    "IDC_THEME_NEXT", "IDC_MODE_FAVOURITES"};
     }
     void tabOrder()
     {

@@ -221,7 +221,7 @@ private slots:
         // A folder without a data file keeps no settings: they went to the
         // configuration folder (the folder's file gave the start values).
         const QString saved = QFileInfo(QStringLiteral("QuolibracLite.qlb")).isFile() ? QStringLiteral("QuolibracLite.ini")
-                                                                                  : config.SettingsFile();
+                                                                                      : config.SettingsFile();
         QCOMPARE(Saved("Prefered", saved), ids.join(','));
         QCOMPARE(Saved("LastSearch", saved), QByteArray("chat"));
     }

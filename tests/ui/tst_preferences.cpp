@@ -76,7 +76,11 @@ struct Prefs {
         if (!QTest::qWaitForWindowExposed(dlg.get()))
             qFatal("dialog not exposed");
     }
-    template <typename T = QWidget> T* Item(int id) { return static_cast<T*>(dlg->GetDlgItem(id)); }
+    template <typename T = QWidget>
+    T* Item(int id)
+    {
+        return static_cast<T*>(dlg->GetDlgItem(id));
+    }
     QLineEdit* Edit(int id) { return Item<QLineEdit>(id); }
     void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton); }
     QLabel* Static(const QString& text)
@@ -145,16 +149,18 @@ QString FontEntry(const QFont& font) { return QStringLiteral("%1/%2").arg(font.f
 QByteArray FullIni(const QByteArray& viewFont)
 {
     return "[General]\n"
-           "LastSearch=z\xE8" "bre\n"
-           "ViewFont=" + viewFont + "\n"
-           "Prefered=2\n"
-           "[Theme]\n"
-           "DefaultTheme=bleu.ini\n"
-           "[Email]\n"
-           "Pseudo=Zo\xE9\n"
-           "EmailSender=zoe@example.org\n"
-           "EmailLastRecipient=ami@example.org\n"
-           "SmtpServer=smtp.example.org\n";
+           "LastSearch=z\xE8"
+           "bre\n"
+           "ViewFont="
+        + viewFont + "\n"
+                     "Prefered=2\n"
+                     "[Theme]\n"
+                     "DefaultTheme=bleu.ini\n"
+                     "[Email]\n"
+                     "Pseudo=Zo\xE9\n"
+                     "EmailSender=zoe@example.org\n"
+                     "EmailLastRecipient=ami@example.org\n"
+                     "SmtpServer=smtp.example.org\n";
 }
 
 Collection Zoo()
@@ -286,12 +292,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{QStringLiteral("IDC_PSEUDO"), QStringLiteral("IDC_EMAIL"),
-                                     QStringLiteral("IDC_SMTP_SERVER"), QStringLiteral("IDC_MAIL_ADVANCED"),
-                                     QStringLiteral("IDC_RESET_PREFS"), QStringLiteral("IDC_DAILY_AT_START"),
-                                     QStringLiteral("IDC_LOGIN_NOTIFICATION"),
-                                     QStringLiteral("IDOK"), QStringLiteral("IDCANCEL"),
-                                     QStringLiteral("IDC_CHOOSE_FONT")}));
+        QCOMPARE(order, (QStringList{QStringLiteral("IDC_PSEUDO"), QStringLiteral("IDC_EMAIL"), QStringLiteral("IDC_SMTP_SERVER"), QStringLiteral("IDC_MAIL_ADVANCED"), QStringLiteral("IDC_RESET_PREFS"), QStringLiteral("IDC_DAILY_AT_START"), QStringLiteral("IDC_LOGIN_NOTIFICATION"), QStringLiteral("IDOK"), QStringLiteral("IDCANCEL"), QStringLiteral("IDC_CHOOSE_FONT")}));
         // A focused button takes Enter; elsewhere Enter means "&Appliquer".
         FakeFontChooser chooser{std::nullopt};
         QTest::keyClick(p.Item(IDC_CHOOSE_FONT), Qt::Key_Return);
@@ -500,7 +501,8 @@ private slots:
             QCOMPARE(QByteArray(field), QByteArray());
         QVERIFY(!p.settings.m_pViewFont);
         QCOMPARE(QByteArray(p.settings.m_szDefaultTheme), QByteArray("bleu.ini"));
-        QCOMPARE(QByteArray(p.settings.m_szLastSearch), QByteArray("z\xE8" "bre"));
+        QCOMPARE(QByteArray(p.settings.m_szLastSearch), QByteArray("z\xE8"
+                                                                   "bre"));
         QCOMPARE(QByteArray(p.settings.m_szPrefered), QByteArray("2"));
         // The chosen font is gone too: back to the dialog's own.
         QCOMPARE(*p.dlg->m_pFont, DialogFontRecord());

@@ -82,10 +82,7 @@ private slots:
         MainWindow w(French());
         w.Type(typed);
         QCOMPARE(w.Titles(), titles);
-        QCOMPARE(w.Info(), titles.size() == 1 ? QStringLiteral("1 blague trouvée contenant '%1'").arg(typed)
-                                              : QStringLiteral("%1 blagues trouvées contenant '%2'")
-                                                    .arg(titles.size())
-                                                    .arg(typed));
+        QCOMPARE(w.Info(), titles.size() == 1 ? QStringLiteral("1 blague trouvée contenant '%1'").arg(typed) : QStringLiteral("%1 blagues trouvées contenant '%2'").arg(titles.size()).arg(typed));
         for (int i = 0; i < titles.size(); ++i) {
             w.Select(titles[i]);
             QCOMPARE(MarkedText(w.View()), marked[i]);

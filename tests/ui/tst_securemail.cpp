@@ -116,10 +116,7 @@ public:
         : m_log(m_dir.filePath(QStringLiteral("events.jsonl")))
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(kPython, {QStringLiteral(QL_TEST_SOURCE_DIR "/tests/share/smtp_secure.py"), mode,
-                                  g_authority->File(certificate + QStringLiteral(".pem")),
-                                  g_authority->File(certificate + QStringLiteral(".key")), m_log, kUser, kPassword,
-                                  QStringLiteral("60")});
+        m_process.start(kPython, {QStringLiteral(QL_TEST_SOURCE_DIR "/tests/share/smtp_secure.py"), mode, g_authority->File(certificate + QStringLiteral(".pem")), g_authority->File(certificate + QStringLiteral(".key")), m_log, kUser, kPassword, QStringLiteral("60")});
         if (!m_process.waitForStarted(5000))
             return;
         QElapsedTimer clock;
@@ -368,7 +365,8 @@ void TestSecureMail::keysWrittenOnceUsed()
     settings.Load(ini);
     settings.Save(ini);
     // The keys the file never had, and which hold nothing, are not added.
-    QVERIFY(!FileBytes(ini).contains("Smtp" "Port"));
+    QVERIFY(!FileBytes(ini).contains("Smtp"
+                                     "Port"));
     QVERIFY(!FileBytes(ini).contains("SmtpSecurity"));
 
     Text::SafeCopy(settings.m_szSmtpPort, "587");
@@ -452,8 +450,7 @@ void TestSecureMail::advancedDialogLayoutAndKeys()
     for (QLabel* label : a.dlg->findChildren<QLabel*>())
         if (label->objectName().isEmpty())
             labels << label->text();
-    QCOMPARE(labels, (QStringList{QStringLiteral("Port"), QStringLiteral("Sécurité"),
-                                  QStringLiteral("Nom d'utilisateur"), QStringLiteral("Mot de passe")}));
+    QCOMPARE(labels, (QStringList{QStringLiteral("Port"), QStringLiteral("Sécurité"), QStringLiteral("Nom d'utilisateur"), QStringLiteral("Mot de passe")}));
     QStringList choices;
     for (int i = 0; i < a.Security()->count(); ++i)
         choices << a.Security()->itemText(i);
@@ -469,9 +466,7 @@ void TestSecureMail::advancedDialogLayoutAndKeys()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{QStringLiteral("IDC_SMTP_SECURITY"), QStringLiteral("IDC_SMTP_USER"),
-                                 QStringLiteral("IDC_SMTP_PASSWORD"), QStringLiteral("IDOK"),
-                                 QStringLiteral("IDCANCEL"), QStringLiteral("IDC_SMTP_PORT")}));
+    QCOMPARE(order, (QStringList{QStringLiteral("IDC_SMTP_SECURITY"), QStringLiteral("IDC_SMTP_USER"), QStringLiteral("IDC_SMTP_PASSWORD"), QStringLiteral("IDOK"), QStringLiteral("IDCANCEL"), QStringLiteral("IDC_SMTP_PORT")}));
 
     // Escape cancels: nothing reaches the record.
     QTest::keyClicks(a.Edit(IDC_SMTP_USER), QStringLiteral("x"));
@@ -493,9 +488,9 @@ void TestSecureMail::advancedDialogLayoutAndKeys()
 
 void TestSecureMail::securityOffersItsPort_data()
 {
-    QTest::addColumn<QByteArray>("saved");   // the connection keys in the file
-    QTest::addColumn<QString>("typed");      // typed by the user before choosing (none: null)
-    QTest::addColumn<int>("choice");         // position in the list
+    QTest::addColumn<QByteArray>("saved"); // the connection keys in the file
+    QTest::addColumn<QString>("typed");    // typed by the user before choosing (none: null)
+    QTest::addColumn<int>("choice");       // position in the list
     QTest::addColumn<QString>("port");
     QTest::newRow("empty, STARTTLS") << QByteArray() << QString() << 1 << QStringLiteral("587");
     QTest::newRow("empty, TLS") << QByteArray() << QString() << 2 << QStringLiteral("465");
@@ -532,9 +527,9 @@ void TestSecureMail::securityOffersItsPort()
     QTest::mouseClick(a.dlg->GetDlgItem(IDOK), Qt::LeftButton);
     QCOMPARE(QByteArray(a.settings.m_szSmtpPort), port.toLatin1());
     QCOMPARE(QByteArray(a.settings.m_szSmtpSecurity),
-             QByteArray(MailConnection::SecurityWord(choice == 1 ? MailSecurity::StartTls
-                                                     : choice == 2 ? MailSecurity::Tls
-                                                                   : MailSecurity::None)));
+             QByteArray(MailConnection::SecurityWord(choice == 1       ? MailSecurity::StartTls
+                                                         : choice == 2 ? MailSecurity::Tls
+                                                                       : MailSecurity::None)));
 }
 
 void TestSecureMail::passwordGoesToTheKeyringOnly()
@@ -671,12 +666,14 @@ void TestSecureMail::sendsProtected_data()
     QTest::newRow("STARTTLS, AUTH PLAIN")
         << QStringLiteral("starttls") << QStringLiteral("STARTTLS")
         << QStringList{QStringLiteral("EHLO"), QStringLiteral("STARTTLS"), QStringLiteral("EHLO/tls"),
-                       QStringLiteral("AUTH/tls")} + afterLogin
+                       QStringLiteral("AUTH/tls")}
+            + afterLogin
         << QStringLiteral("PLAIN");
     QTest::newRow("STARTTLS, AUTH LOGIN")
         << QStringLiteral("starttls-login") << QStringLiteral("STARTTLS")
         << QStringList{QStringLiteral("EHLO"), QStringLiteral("STARTTLS"), QStringLiteral("EHLO/tls"),
-                       QStringLiteral("AUTH/tls")} + afterLogin
+                       QStringLiteral("AUTH/tls")}
+            + afterLogin
         << QStringLiteral("LOGIN");
     QTest::newRow("TLS from the first byte")
         << QStringLiteral("tls") << QStringLiteral("TLS")
@@ -729,7 +726,7 @@ void TestSecureMail::refusals_data()
     QTest::addColumn<QString>("certificate");
     QTest::addColumn<QString>("security");
     QTest::addColumn<QString>("password");
-    QTest::addColumn<QString>("box");         // what the error box says, in part
+    QTest::addColumn<QString>("box");          // what the error box says, in part
     QTest::addColumn<QStringList>("commands"); // what the server read
     QTest::newRow("wrong password")
         << QStringLiteral("starttls") << QStringLiteral("server") << QStringLiteral("STARTTLS")
@@ -864,12 +861,12 @@ void TestSecureMail::oldOrSilentServers_data()
     // A server that knows only HELO refuses EHLO: the session ends there.
     QTest::newRow("no EHLO, STARTTLS") << QStringLiteral("good") << QStringLiteral("STARTTLS")
                                        << Share::StepText(Share::SmtpStep::Ehlo)
-                                              + QStringLiteral("\nRéponse du serveur : 502 5.5.2 Command not recognized")
+            + QStringLiteral("\nRéponse du serveur : 502 5.5.2 Command not recognized")
                                        << QByteArrayList{"EHLO", "QUIT"};
     // A server that never answers the handshake: its deadline ends it.
     QTest::newRow("silent, TLS") << QStringLiteral("silent") << QStringLiteral("TLS")
                                  << Share::StepText(Share::SmtpStep::Secure)
-                                        + QStringLiteral(" : pas de réponse du serveur en ")
+            + QStringLiteral(" : pas de réponse du serveur en ")
                                  << QByteArrayList{};
 }
 

@@ -145,8 +145,7 @@ private slots:
             auto check = [&](QWidget* control, QPalette::ColorRole textRole, const QColor& behind) {
                 const double ratio = Theme::ContrastRatio(control->palette().color(QPalette::Active, textRole), behind);
                 least = std::min(least, ratio);
-                QVERIFY2(ratio >= 4.5, qPrintable(label + QLatin1String(": ") + control->objectName()
-                                                  + QLatin1String(" ") + Ratio(ratio)));
+                QVERIFY2(ratio >= 4.5, qPrintable(label + QLatin1String(": ") + control->objectName() + QLatin1String(" ") + Ratio(ratio)));
             };
             // The four labels and every other text on the background.
             for (int id : {IDC_JOKE_TITLE, IDC_SEARCH_INFO, IDC_BASE_INFO, IDC_THEME_NAME, IDC_SEARCH_LABEL,

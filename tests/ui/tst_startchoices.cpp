@@ -24,7 +24,6 @@
 namespace {
 const QString kIni = QStringLiteral("QuolibracLite.ini");
 
-
 // desktop-file-validate's verdict on a file: empty when it passes.
 QString Validate(const QString& path)
 {

@@ -37,7 +37,8 @@ SourceFacts ReadSource()
     SourceFacts facts;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT count(*), substr(max(creation), 9, 2) || '-' || substr(max(creation), 6, 2)"
-                           " || '-' || substr(max(creation), 1, 4) FROM blague", -1, &st, nullptr);
+                           " || '-' || substr(max(creation), 1, 4) FROM blague",
+                       -1, &st, nullptr);
     sqlite3_step(st);
     facts.count = QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     facts.lastUpdate = QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
@@ -67,8 +68,7 @@ private slots:
         const BoxRecorder& boxes = window.boxes;
         CMainDlg& dlg = window.dlg;
         QVERIFY2(boxes.boxes.empty(), qPrintable(boxes.Captions().join(',')));
-        QCOMPARE(BaseInfo(dlg), QStringLiteral("%1 blagues dans la base de données (dernière mise à jour le %2)")
-                                    .arg(facts.count, facts.lastUpdate));
+        QCOMPARE(BaseInfo(dlg), QStringLiteral("%1 blagues dans la base de données (dernière mise à jour le %2)").arg(facts.count, facts.lastUpdate));
         QCOMPARE(dlg.m_nJokeCount, facts.count.toInt());
 
         // Every keyword, sorted, the first one selected.

@@ -202,11 +202,16 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("label");
-        QTest::newRow("lower case") << "Vert.ini" << "Vert";
-        QTest::newRow("capitals, shown whole") << "Bleu.INI" << "Bleu.INI";
-        QTest::newRow("mixed case, shown whole") << "Rose.Ini" << "Rose.Ini";
-        QTest::newRow("cut at the first .ini") << "Gris.ini.ini" << "Gris";
-        QTest::newRow("accents and blanks") << "Crème brûlée.ini" << "Crème brûlée";
+        QTest::newRow("lower case") << "Vert.ini"
+                                    << "Vert";
+        QTest::newRow("capitals, shown whole") << "Bleu.INI"
+                                               << "Bleu.INI";
+        QTest::newRow("mixed case, shown whole") << "Rose.Ini"
+                                                 << "Rose.Ini";
+        QTest::newRow("cut at the first .ini") << "Gris.ini.ini"
+                                               << "Gris";
+        QTest::newRow("accents and blanks") << "Crème brûlée.ini"
+                                            << "Crème brûlée";
     }
     void labelCutsTheLowerCaseExtensionOnly()
     {
@@ -264,8 +269,8 @@ private slots:
     void savedThemeAtStartAndClose_data()
     {
         QTest::addColumn<QByteArray>("saved");
-        QTest::addColumn<int>("steps");      // clicks on "Thème suivant" after the start
-        QTest::addColumn<QString>("label");  // before the clicks
+        QTest::addColumn<int>("steps");     // clicks on "Thème suivant" after the start
+        QTest::addColumn<QString>("label"); // before the clicks
         QTest::addColumn<QByteArray>("closed");
         QTest::newRow("applied at start, kept") << QByteArray("Bleu.ini") << 0 << "Bleu" << QByteArray("Bleu.ini");
         QTest::newRow("then the next one") << QByteArray("Bleu.ini") << 1 << "Bleu" << QByteArray("");
@@ -354,11 +359,9 @@ private slots:
         // What the user sees: the window's face and the list's, in a picture.
         const QImage shot = w.dlg.grab().toImage();
         QCOMPARE(shot.pixelColor(2, 2), QColor(0x20, 0x20, 0x40));
-        const QPoint inList = w.List()->viewport()->mapTo(&w.dlg, QPoint(w.List()->viewport()->width() - 3,
-                                                                         w.List()->viewport()->height() - 3));
+        const QPoint inList = w.List()->viewport()->mapTo(&w.dlg, QPoint(w.List()->viewport()->width() - 3, w.List()->viewport()->height() - 3));
         QCOMPARE(shot.pixelColor(inList), QColor(0xFF, 0xFF, 0xE0));
-        const QPoint inView = w.View()->viewport()->mapTo(&w.dlg, QPoint(w.View()->viewport()->width() - 3,
-                                                                         w.View()->viewport()->height() - 3));
+        const QPoint inView = w.View()->viewport()->mapTo(&w.dlg, QPoint(w.View()->viewport()->width() - 3, w.View()->viewport()->height() - 3));
         QCOMPARE(shot.pixelColor(inView), QColor(0xE0, 0xF0, 0xFF));
 
         // A theme of one key: nothing of the earlier one stays.

@@ -51,8 +51,7 @@ void CheckControls(MainWindow& w)
     // (A maximised window's border may lie just past the screen's edge.)
     const auto placed_ = [&] { return w.dlg.isMaximized() ? w.dlg.geometry() : w.dlg.frameGeometry(); };
     QTRY_VERIFY2(available.contains(placed_()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.dlg.frameGeometry().x()).arg(w.dlg.frameGeometry().y())
-                                .arg(w.dlg.frameGeometry().width()).arg(w.dlg.frameGeometry().height())));
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.dlg.frameGeometry().x()).arg(w.dlg.frameGeometry().y()).arg(w.dlg.frameGeometry().width()).arg(w.dlg.frameGeometry().height())));
     QList<QPair<int, QRect>> placed;
     for (const int id : kControls) {
         QWidget* control = w.Item(id);
@@ -148,7 +147,10 @@ private slots:
             ini = FileBytes(w.dir.Path() + QStringLiteral("/QuolibracLite.ini"));
             QVERIFY2(ini.contains("[Window]"), ini.constData());
             QVERIFY2(ini.contains(QStringLiteral("Geometry=%1,%2,%3,%4")
-                                      .arg(before.x()).arg(before.y()).arg(before.width()).arg(before.height())
+                                      .arg(before.x())
+                                      .arg(before.y())
+                                      .arg(before.width())
+                                      .arg(before.height())
                                       .toLatin1()),
                      ini.constData());
             QVERIFY(ini.contains("Maximized=0"));
