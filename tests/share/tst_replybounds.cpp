@@ -161,7 +161,7 @@ private slots:
         clock.start();
         Share::CSmtpSession session(5000);
         Share::SmtpOptions options;
-        options.security = Share::SmtpSecurity::StartTls; // EHLO rather than HELO
+        options.security = MailSecurity::StartTls; // EHLO rather than HELO
         QVERIFY(!session.Connect("127.0.0.1", server.port, options));
         const qint64 elapsed = clock.elapsed();
         const double rise = memory.PeakMiB();
@@ -196,7 +196,7 @@ private slots:
         });
         Share::CSmtpSession session(5000);
         Share::SmtpOptions options;
-        options.security = Share::SmtpSecurity::StartTls;
+        options.security = MailSecurity::StartTls;
         QVERIFY(!session.Connect("127.0.0.1", server.port, options));
         // EHLO went through: the session stops only later, at STARTTLS.
         QCOMPARE(int(session.Failure().step), int(Share::SmtpStep::StartTls));

@@ -83,10 +83,10 @@ private slots:
         // stored text, and nothing else.
         QList<int> expected;
         const QByteArray stored = Text::ToCp1252(text);
-        for (const std::size_t at : Browse::FindMarks(stored.constData(), Text::ToCp1252(typed).constData()))
-            for (int i = 0; i < typed.size(); ++i)
-                if (!expected.contains(int(at) + i))
-                    expected << int(at) + i;
+        for (const Browse::Mark& mark : Browse::FindMarks(stored.constData(), Text::ToCp1252(typed).constData()))
+            for (std::size_t i = 0; i < mark.length; ++i)
+                if (!expected.contains(int(mark.start + i)))
+                    expected << int(mark.start + i);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(MarkedPositions(w.View()), expected);
         // The stored text, which the clipboard and the mail take, keeps its
