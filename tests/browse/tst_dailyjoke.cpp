@@ -3,6 +3,7 @@
 // set back), and the title it finds in a collection.
 #include "tests/base/TestBase.h"
 #include "tests/store/StoreFixtures.h"
+#include "tests/browse/DailyJokeFixture.h"
 #include "base/Text.h"
 #include "browse/DailyJoke.h"
 
@@ -14,32 +15,6 @@
 
 namespace {
 constexpr quint64 kKey = 0x5EED5EED12345678ULL;
-
-Collection Six()
-{
-    Collection c;
-    c.Add(1, QStringLiteral("Le chien savant"), QStringLiteral("Un chien qui sait tout."))
-        .Add(2, QStringLiteral("Le chat botté"), QStringLiteral("Un chat qui porte tout."))
-        .Add(3, QStringLiteral("La poule"), QStringLiteral("Une poule tout en haut."))
-        .Add(4, QStringLiteral("Au bureau"), QStringLiteral("Le chef voit tout."))
-        .Add(5, QStringLiteral("L'école"), QStringLiteral("Toto sait tout, dit-il."))
-        .Add(6, QStringLiteral("Zéro pointé"), QStringLiteral("Tout faux, Toto."));
-    return c;
-}
-
-// The day's title for a collection, found without any window.
-QString DailyTitle(const Collection& collection, const QDate& date)
-{
-    TempWorkDir dir;
-    collection.Install(dir);
-    MemoryStore store;
-    store.OpenDatabase();
-    store.LoadJokeFile();
-    if (!Browse::PickDailyJoke(store, date))
-        return QString();
-    return Text::FromCp1252(store.m_szPickedTitle);
-}
-
 } // namespace
 
 class TestDailyJoke : public QObject {

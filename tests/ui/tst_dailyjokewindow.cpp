@@ -2,6 +2,7 @@
 // body's context menu), and the first start of a day opening on it when the
 // user asked for that.
 #include "tests/ui/MainWindowFixture.h"
+#include "tests/browse/DailyJokeFixture.h"
 #include "base/Text.h"
 #include "browse/DailyJoke.h"
 #include "settings/ProfileFile.h"
@@ -18,31 +19,6 @@
 #include <QTextEdit>
 
 namespace {
-Collection Six()
-{
-    Collection c;
-    c.Add(1, QStringLiteral("Le chien savant"), QStringLiteral("Un chien qui sait tout."))
-        .Add(2, QStringLiteral("Le chat botté"), QStringLiteral("Un chat qui porte tout."))
-        .Add(3, QStringLiteral("La poule"), QStringLiteral("Une poule tout en haut."))
-        .Add(4, QStringLiteral("Au bureau"), QStringLiteral("Le chef voit tout."))
-        .Add(5, QStringLiteral("L'école"), QStringLiteral("Toto sait tout, dit-il."))
-        .Add(6, QStringLiteral("Zéro pointé"), QStringLiteral("Tout faux, Toto."));
-    return c;
-}
-
-// The day's title for a collection, found without any window.
-QString DailyTitle(const Collection& collection, const QDate& date)
-{
-    TempWorkDir dir;
-    collection.Install(dir);
-    MemoryStore store;
-    store.OpenDatabase();
-    store.LoadJokeFile();
-    if (!Browse::PickDailyJoke(store, date))
-        return QString();
-    return Text::FromCp1252(store.m_szPickedTitle);
-}
-
 QByteArray IniValue(const char* section, const char* key)
 {
     char value[64];
