@@ -7,11 +7,22 @@ set -u
 inner() {
   openbox --sm-disable >/dev/null 2>&1 &
   local wm=$!
-  # The window manager owns the screen before the window maps.
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  # The window manager owns the screen before the window maps: on a busy
+  # machine openbox can take seconds to start, and a window mapped before it
+  # is never maximised or resized by it.
+  local ready=0
+  for _ in $(seq 300); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      ready=1
+      break
+    fi
     sleep 0.1
   done
+  if [ "$ready" != 1 ]; then
+    echo "run_x11.sh: the window manager (openbox) did not start within 30 s" >&2
+    kill "$wm" 2>/dev/null
+    return 1
+  fi
   local bus=""
   if [ "$atspi" = 1 ]; then
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
