@@ -1,35 +1,12 @@
 #include "base/Text.h"
 
+#include "base/Cp1252Literal.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 namespace Text {
-
-namespace {
-// Unicode code points of bytes 0x80..0x9F. The five bytes that Windows-1252
-// leaves undefined map to the C1 control of the same value, so that every byte
-// survives a round trip.
-// Tables laid out by hand, several values a line.
-// clang-format off
-const char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-// clang-format on
-
-int ByteFor(char16_t u)
-{
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == u)
-            return 0x80 + i;
-    return -1;
-}
-} // namespace
 
 QString FromCp1252(const char* text, qsizetype len)
 {
@@ -42,7 +19,7 @@ QString FromCp1252(const char* text, qsizetype len)
     QChar* d = out.data();
     for (qsizetype i = 0; i < len; ++i) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(char16_t(b));
     }
     return out;
 }
@@ -53,7 +30,7 @@ bool ToCp1252Strict(const QString& text, QByteArray& out, qsizetype* badIndex)
     char* d = out.data();
     const QChar* s = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = ByteFor(s[i].unicode());
+        const int b = Cp1252ByteFor(s[i].unicode());
         if (b < 0) {
             if (badIndex)
                 *badIndex = i;
@@ -72,7 +49,7 @@ QByteArray ToCp1252(const QString& text)
     const QChar* s = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = s[i].unicode();
-        int b = ByteFor(u);
+        int b = Cp1252ByteFor(u);
         if (b < 0) {
             // A surrogate pair is one character: one '?' for both halves.
             if (QChar::isHighSurrogate(u) && i + 1 < text.size() && s[i + 1].isLowSurrogate())
