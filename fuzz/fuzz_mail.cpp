@@ -14,6 +14,7 @@
 #include "FuzzSupport.h"
 
 #include "BuildConfig.h"
+#include "base/Cp1252Literal.h"
 #include "base/Text.h"
 #include "share/MailMessage.h"
 
@@ -136,8 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckAddress(recipient, to);
 
     // The body in a buffer of exactly its size (any overrun is the sanitizer's).
-    static const std::string kFooter = "\n\n\nBlague envoy\xE9"
-                                       "e \xE0 partir de QuolibracLite v1.0\n" QL_WEB_URL "\n";
+    static const std::string kFooter = QL_CP1252("\n\n\nBlague envoyée à partir de QuolibracLite v1.0\n" QL_WEB_URL "\n");
     std::string body;
     {
         std::unique_ptr<char[]> buffer(bodySize ? new char[bodySize] : nullptr);

@@ -26,6 +26,7 @@
 // encodings ever reach the server, whatever it answered.
 #include "FuzzSupport.h"
 
+#include "base/Cp1252Literal.h"
 #include "share/MailMessage.h"
 #include "share/SmtpSession.h"
 
@@ -182,7 +183,7 @@ Share::CMailMessage Message(int choice)
     message.AddRecipient(Share::ParseAddress("ami@example.org"));
     message.SetSubject("Jo vous envoie une blague !");
     switch (choice % 4) {
-    case 0: message.SetContent("L'\xE2ne\n\nUn \xE2ne entre dans un bar.\n"); break;
+    case 0: message.SetContent(QL_CP1252("L'âne\n\nUn âne entre dans un bar.\n")); break;
     case 1: message.SetContent(".\n..\n.\r\n. \r.x\n"); break; // lines that are dots
     case 2: message.SetSubject("Objet\r\nBcc: tous@example.org"); break;
     default: message.AddRecipient(Share::ParseAddress("a@example.org>\r\nRCPT TO:<b@example.org")); break;

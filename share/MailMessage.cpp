@@ -3,6 +3,7 @@
 #include "share/JokeText.h"
 
 #include "BuildConfig.h"
+#include "base/Cp1252Literal.h"
 
 #include <Poco/Net/MailMessage.h>
 
@@ -65,11 +66,7 @@ Address ParseAddress(const char* text)
 
 std::size_t ComposeBody(char* body, std::size_t size, const char* title, const char* joke)
 {
-    // "Blague envoyée à partir de QuolibracLite v1.0", in Windows-1252.
-    static const char kTail[] = "\n\n\nBlague envoy\xE9"
-                                "e \xE0 partir de QuolibracLite v"
-                                "1.0"
-                                "\n" QL_WEB_URL "\n";
+    static const char* const kTail = QL_CP1252("\n\n\nBlague envoyée à partir de QuolibracLite v1.0\n" QL_WEB_URL "\n");
     return AssembleJokeText(body, size, title, "\n\n", joke, kTail);
 }
 

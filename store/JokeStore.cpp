@@ -1,6 +1,7 @@
 #include "store/JokeStore.h"
 
 #include "BuildConfig.h"
+#include "base/Cp1252Literal.h"
 #include "base/Rc4.h"
 #include "base/Text.h"
 
@@ -356,45 +357,44 @@ void CJokeStore::LoadJokeFile(const char* path)
     const int unreported = failedRecords - kMaxRecordMessages;
     if (unreported > 0) {
         if (unreported == 1)
-            Text::SafeFormat(m_szMessage, sizeof m_szMessage,
-                             "1 autre enregistrement du fichier <%s> n'a pas pu \xEAtre charg\xE9.\n",
-                             kDataFileName);
+            QL_SAFE_FORMAT_CP1252(m_szMessage, sizeof m_szMessage,
+                                  "1 autre enregistrement du fichier <%s> n'a pas pu être chargé.\n", kDataFileName);
         else
-            Text::SafeFormat(m_szMessage, sizeof m_szMessage,
-                             "%d autres enregistrements du fichier <%s> n'ont pas pu \xEAtre charg\xE9s.\n",
-                             unreported, kDataFileName);
+            QL_SAFE_FORMAT_CP1252(m_szMessage, sizeof m_szMessage,
+                                  "%d autres enregistrements du fichier <%s> n'ont pas pu être chargés.\n",
+                                  unreported, kDataFileName);
         ReportMessage({"Erreur SQLite", m_szMessage, MessageIcon::Error});
     }
     if (damagedAt >= 0) {
-        Text::SafeFormat(m_szMessage, sizeof m_szMessage,
-                         "Fichier <%s> endommag\xE9 : l'enregistrement \xE0 la position %ld "
-                         "annonce %lu octets (au plus %lu).\nLe chargement des blagues s'arr\xEAte ici.\n",
-                         kDataFileName, damagedAt, static_cast<unsigned long>(damagedLength),
-                         static_cast<unsigned long>(kMaxRecordBody));
+        QL_SAFE_FORMAT_CP1252(m_szMessage, sizeof m_szMessage,
+                              "Fichier <%s> endommagé : l'enregistrement à la position %ld "
+                              "annonce %lu octets (au plus %lu).\nLe chargement des blagues s'arrête ici.\n",
+                              kDataFileName, damagedAt, static_cast<unsigned long>(damagedLength),
+                              static_cast<unsigned long>(kMaxRecordBody));
         ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
     }
     if (cutAt >= 0) {
-        Text::SafeFormat(m_szMessage, sizeof m_szMessage,
-                         "Fichier <%s> endommag\xE9 : le dernier enregistrement, \xE0 la position %ld, "
-                         "annonce %lu octets mais le fichier s'arr\xEAte apr\xE8s %lu.\n"
-                         "Cet enregistrement n'est pas charg\xE9.\n",
-                         kDataFileName, cutAt, static_cast<unsigned long>(damagedLength),
-                         static_cast<unsigned long>(cutRead));
+        QL_SAFE_FORMAT_CP1252(m_szMessage, sizeof m_szMessage,
+                              "Fichier <%s> endommagé : le dernier enregistrement, à la position %ld, "
+                              "annonce %lu octets mais le fichier s'arrête après %lu.\n"
+                              "Cet enregistrement n'est pas chargé.\n",
+                              kDataFileName, cutAt, static_cast<unsigned long>(damagedLength),
+                              static_cast<unsigned long>(cutRead));
         ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
     } else if (strayBytes > 0 && !readFailed) {
-        Text::SafeFormat(m_szMessage, sizeof m_szMessage,
-                         "Fichier <%s> endommag\xE9 : %lu octet(s) en trop apr\xE8s le dernier enregistrement "
-                         "(position %ld), ignor\xE9(s).\n",
-                         kDataFileName, static_cast<unsigned long>(strayBytes),
-                         static_cast<long>(info.st_size) - static_cast<long>(strayBytes));
+        QL_SAFE_FORMAT_CP1252(m_szMessage, sizeof m_szMessage,
+                              "Fichier <%s> endommagé : %lu octet(s) en trop après le dernier enregistrement "
+                              "(position %ld), ignoré(s).\n",
+                              kDataFileName, static_cast<unsigned long>(strayBytes),
+                              static_cast<long>(info.st_size) - static_cast<long>(strayBytes));
         ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
     }
     if (stoppedAt >= 0) {
-        Text::SafeFormat(m_szMessage, sizeof m_szMessage,
-                         "Le fichier <%s> demande plus de m\xE9moire ou de travail que ses %ld octets n'en "
-                         "justifient.\nLe chargement des blagues s'arr\xEAte \xE0 l'enregistrement de la position "
-                         "%ld : ni lui ni la suite du fichier ne sont charg\xE9s.\n",
-                         kDataFileName, static_cast<long>(info.st_size), stoppedAt);
+        QL_SAFE_FORMAT_CP1252(m_szMessage, sizeof m_szMessage,
+                              "Le fichier <%s> demande plus de mémoire ou de travail que ses %ld octets n'en "
+                              "justifient.\nLe chargement des blagues s'arrête à l'enregistrement de la position "
+                              "%ld : ni lui ni la suite du fichier ne sont chargés.\n",
+                              kDataFileName, static_cast<long>(info.st_size), stoppedAt);
         ReportMessage({"Erreur", m_szMessage, MessageIcon::Error});
     }
     if (readFailed)

@@ -46,7 +46,7 @@ bool OnlyBlanksAndComments(const QByteArray& text)
 bool ToCodePage(const QByteArray& utf8, QByteArray& out, Error& error)
 {
     const QString text = QString::fromUtf8(utf8);
-    if (text.contains(QChar::ReplacementCharacter) && !utf8.contains("\xEF\xBF\xBD")) {
+    if (text.contains(QChar::ReplacementCharacter) && !utf8.contains("\xEF\xBF\xBD")) { // raw bytes: U+FFFD in UTF-8
         const qsizetype index = text.indexOf(QChar::ReplacementCharacter);
         error.line = 1 + static_cast<int>(text.left(index).count(QLatin1Char('\n')));
         error.message = QStringLiteral("invalid UTF-8");

@@ -2,6 +2,7 @@
 // copied to the clipboard.
 #include "ui/MainDlg.h"
 
+#include "base/Cp1252Literal.h"
 #include "base/Text.h"
 #include "platform/Clipboard.h"
 #include "platform/Keyring.h"
@@ -56,8 +57,7 @@ void CMainDlg::OnMail()
     }
     switch (outcome) {
     case Share::CJokeMailer::Outcome::Sent:
-        AppMessageBox(this, "La blague a \xE9t\xE9 envoy\xE9"
-                            "e avec succ\xE9s !",
+        AppMessageBox(this, QL_CP1252("La blague a été envoyée avec succés !"),
                       "Confirmation", BoxIcon::None);
         break;
     case Share::CJokeMailer::Outcome::Failed:

@@ -238,12 +238,13 @@ private slots:
         QTest::newRow("POSIX") << QStringLiteral("POSIX") << QByteArray("botté") << QByteArray("Le chat botté\n");
         QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8") << QByteArray("tout")
                                  << QByteArray("Au bureau\nL'œuf à 2 €\nLe chat botté\n");
-        QTest::newRow("Latin-9") << QStringLiteral("fr_FR.ISO-8859-15") << QByteArray("bott\xe9")
-                                 << QByteArray("Le chat bott\xe9\n");
-        QTest::newRow("Latin-9, œ and €") << QStringLiteral("fr_FR.ISO-8859-15") << QByteArray("\xbd"
-                                                                                               "uf \xe0")
-                                          << QByteArray("L'\xbd"
-                                                        "uf \xe0 2 \xa4\n");
+        // Latin-9 bytes: 0xE9 é, 0xE0 à, 0xBD œ, 0xA4 €.
+        QTest::newRow("Latin-9") << QStringLiteral("fr_FR.ISO-8859-15")
+                                 << QByteArray("bott\xe9")            // raw bytes: Latin-9
+                                 << QByteArray("Le chat bott\xe9\n"); // raw bytes: Latin-9
+        QTest::newRow("Latin-9, œ and €") << QStringLiteral("fr_FR.ISO-8859-15")
+                                          << QByteArray("\xbduf \xe0")             // raw bytes: Latin-9
+                                          << QByteArray("L'\xbduf \xe0 2 \xa4\n"); // raw bytes: Latin-9
     }
     void locales()
     {

@@ -10,14 +10,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("unicode");
+        // The code page's own bytes, written as bytes: what the conversion is
+        // checked against.
         QTest::newRow("ascii") << QByteArray("Toto") << QStringLiteral("Toto");
-        QTest::newRow("latin accents") << QByteArray("\xE9t\xE9 \xE0 l'\xE2ne") << QStringLiteral("été à l'âne");
-        QTest::newRow("euro") << QByteArray("\x80") << QStringLiteral("€");
-        QTest::newRow("apostrophe") << QByteArray("\x92") << QStringLiteral("’");
-        QTest::newRow("ellipsis") << QByteArray("\x85") << QStringLiteral("…");
-        QTest::newRow("oe") << QByteArray("\x9C\x8C") << QStringLiteral("œŒ");
-        QTest::newRow("guillemets") << QByteArray("\xAB \xBB") << QStringLiteral("« »");
-        QTest::newRow("undefined byte") << QByteArray("\x81") << QString(QChar(0x81));
+        QTest::newRow("latin accents") << QByteArray("\xE9t\xE9 \xE0 l'\xE2ne") << QStringLiteral("été à l'âne"); // raw bytes
+        QTest::newRow("euro") << QByteArray("\x80") << QStringLiteral("€");                                       // raw bytes
+        QTest::newRow("apostrophe") << QByteArray("\x92") << QStringLiteral("’");                                 // raw bytes
+        QTest::newRow("ellipsis") << QByteArray("\x85") << QStringLiteral("…");                                   // raw bytes
+        QTest::newRow("oe") << QByteArray("\x9C\x8C") << QStringLiteral("œŒ");                                    // raw bytes
+        QTest::newRow("guillemets") << QByteArray("\xAB \xBB") << QStringLiteral("« »");                          // raw bytes
+        QTest::newRow("undefined byte") << QByteArray("\x81") << QString(QChar(0x81));                            // raw bytes
     }
     void codePage()
     {
@@ -76,7 +78,7 @@ private slots:
     {
         QCOMPARE(Text::AsciiLower('A'), 'a');
         QCOMPARE(Text::AsciiLower('z'), 'z');
-        QCOMPARE(Text::AsciiLower('\xC9'), '\xC9'); // É stays
+        QCOMPARE(Text::AsciiLower('\xC9'), '\xC9'); // raw bytes: É stays
         QCOMPARE(Text::AsciiLower('['), '[');
     }
 };

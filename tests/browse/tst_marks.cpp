@@ -1,5 +1,6 @@
 // Where the search text is marked in a joke: stretches of the original text,
 // overlaps, and the folding that may change the length.
+#include "base/Cp1252Literal.h"
 #include "browse/Marks.h"
 
 #include <QTest>
@@ -37,31 +38,27 @@ private slots:
             << QByteArray("Toto et TOTO et toto") << QByteArray("tOtO") << Same({0, 8, 16}, 4);
         // Windows-1252: 0xC9 É, 0xE9 é, 0xE8 è.
         QTest::newRow("no accent typed: any accent, any case")
-            << QByteArray("\xC9t\xE9 et ete") << QByteArray("ete") << Same({0, 7}, 3);
+            << QByteArray(QL_CP1252("Été et ete")) << QByteArray("ete") << Same({0, 7}, 3);
         QTest::newRow("accent typed: that accent, either case")
-            << QByteArray("\xC9t\xE9 \xE9t\xE9 ete \xE8t\xE9") << QByteArray("\xE9t\xE9") << Same({0, 4}, 3);
-        QTest::newRow("accented capital typed") << QByteArray("\xE9t\xE9 ete") << QByteArray("\xC9T\xC9")
+            << QByteArray(QL_CP1252("Été été ete èté")) << QByteArray(QL_CP1252("été")) << Same({0, 4}, 3);
+        QTest::newRow("accented capital typed") << QByteArray(QL_CP1252("été ete")) << QByteArray(QL_CP1252("ÉTÉ"))
                                                 << Same({0}, 3);
         // œ (0x9C) folds to two letters: the mark covers the one byte.
-        QTest::newRow("oe typed, œ in the text") << QByteArray("Mon c\x9C"
-                                                               "ur")
+        QTest::newRow("oe typed, œ in the text") << QByteArray(QL_CP1252("Mon cœur"))
                                                  << QByteArray("coeur")
                                                  << Same({4}, 4);
-        QTest::newRow("œ typed, oe in the text") << QByteArray("Mon coeur") << QByteArray("c\x9C"
-                                                                                          "ur")
+        QTest::newRow("œ typed, oe in the text") << QByteArray("Mon coeur") << QByteArray(QL_CP1252("cœur"))
                                                  << Same({4}, 5);
-        QTest::newRow("half of œ marks all of it") << QByteArray("c\x9C"
-                                                                 "ur")
+        QTest::newRow("half of œ marks all of it") << QByteArray(QL_CP1252("cœur"))
                                                    << QByteArray("eur") << Same({1}, 3);
-        QTest::newRow("both halves of œ, one mark") << QByteArray("\x9C") << QByteArray("e") << Same({0}, 1);
+        QTest::newRow("both halves of œ, one mark") << QByteArray(QL_CP1252("œ")) << QByteArray("e") << Same({0}, 1);
         // … (0x85) is three dots; the text after it keeps its place.
         QTest::newRow("dots typed, … in the text")
-            << QByteArray("sant\xE9\x85 oui") << QByteArray("sant\xE9...") << Same({0}, 6);
-        QTest::newRow("after …") << QByteArray("a\x85"
-                                               "bon bon")
+            << QByteArray(QL_CP1252("santé… oui")) << QByteArray(QL_CP1252("santé...")) << Same({0}, 6);
+        QTest::newRow("after …") << QByteArray(QL_CP1252("a…bon bon"))
                                  << QByteArray("bon") << Same({2, 6}, 3);
         QTest::newRow("straight quote, curly in the text")
-            << QByteArray("aujourd\x92hui") << QByteArray("aujourd'hui") << Same({0}, 11);
+            << QByteArray(QL_CP1252("aujourd’hui")) << QByteArray("aujourd'hui") << Same({0}, 11);
         QTest::newRow("wildcards stand for a blank") << QByteArray("100% et 100 ") << QByteArray("100%")
                                                      << Same({8}, 4);
         QTest::newRow("line breaks are characters") << QByteArray("fin\ndebut") << QByteArray("n\nd")

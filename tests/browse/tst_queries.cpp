@@ -1,5 +1,6 @@
 // Escaping, statements and listing reports of the browse modes, and the order
 // of titles; no window involved.
+#include "base/Cp1252Literal.h"
 #include "browse/Queries.h"
 #include "browse/TitleOrder.h"
 #include "base/Text.h"
@@ -17,14 +18,14 @@ private slots:
         QTest::addColumn<QByteArray>("like");   // SanitizeForSql
         QTest::addColumn<QByteArray>("equals"); // DoubleQuotes
         QTest::newRow("plain") << QByteArray("blague") << QByteArray("blague") << QByteArray("blague");
-        QTest::newRow("quote") << QByteArray("l'\xE2ne") << QByteArray("l''\xE2ne") << QByteArray("l''\xE2ne");
+        QTest::newRow("quote") << QByteArray(QL_CP1252("l'âne")) << QByteArray(QL_CP1252("l''âne")) << QByteArray(QL_CP1252("l''âne"));
         QTest::newRow("percent") << QByteArray("100%") << QByteArray("100 ") << QByteArray("100%");
         QTest::newRow("underscore") << QByteArray("a_b") << QByteArray("a b") << QByteArray("a_b");
         QTest::newRow("quotes only") << QByteArray("'''") << QByteArray("''''''") << QByteArray("''''''");
         QTest::newRow("injection") << QByteArray("x' OR '1'='1") << QByteArray("x'' OR ''1''=''1")
                                    << QByteArray("x'' OR ''1''=''1");
-        QTest::newRow("accents untouched") << QByteArray("\xE9t\xE9 \x9C") << QByteArray("\xE9t\xE9 \x9C")
-                                           << QByteArray("\xE9t\xE9 \x9C");
+        QTest::newRow("accents untouched") << QByteArray(QL_CP1252("été œ")) << QByteArray(QL_CP1252("été œ"))
+                                           << QByteArray(QL_CP1252("été œ"));
         QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
     }
     void sanitize()
@@ -102,12 +103,10 @@ private slots:
         Browse::BuildTextSearch(sql, sizeof sql, -1, "abc");
         QCOMPARE(QByteArray(sql),
                  QByteArray("SELECT titre from blague where titre like '%abc%' or texte like '%abc%'"));
-        Browse::BuildCategoryListing(sql, sizeof sql, "Histoires d''\xE9"
-                                                      "cole");
-        QCOMPARE(QByteArray(sql), QByteArray("SELECT A.titre from blague A, mot_cle B, a_pour_mot_cle C where "
-                                             "B.nom ='Histoires d''\xE9"
-                                             "cole' and B.idMotCle = C.idMotCle and "
-                                             "A.idBlague = C.idBlague"));
+        Browse::BuildCategoryListing(sql, sizeof sql, QL_CP1252("Histoires d''école"));
+        QCOMPARE(QByteArray(sql), QByteArray(QL_CP1252("SELECT A.titre from blague A, mot_cle B, a_pour_mot_cle C where "
+                                                       "B.nom ='Histoires d''école' and B.idMotCle = C.idMotCle and "
+                                                       "A.idBlague = C.idBlague")));
         Browse::BuildFavouriteUpdate(sql, sizeof sql, true, "T");
         QCOMPARE(QByteArray(sql), QByteArray("UPDATE blague set prefere = 'oui' where titre = 'T'"));
         Browse::BuildFavouriteUpdate(sql, sizeof sql, false, "T");

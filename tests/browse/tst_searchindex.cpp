@@ -2,6 +2,7 @@
 // the same rules answers: the same titles in the same order, the same cap and
 // status line; and the search's own paths (short text, no collection,
 // failures).
+#include "base/Cp1252Literal.h"
 #include "tests/browse/SearchFixture.h"
 #include "base/Text.h"
 #include "browse/Fold.h"
@@ -176,8 +177,7 @@ private slots:
             const bool match = matches < matching && (others >= 20 || id % 2 == 0);
             (match ? matches : others) += 1;
             QVERIFY(store.Insert(id, "Titre " + QByteArray::number(id),
-                                 match ? QByteArray("A l'\xC9"
-                                                    "COL\xC9 !")
+                                 match ? QByteArray(QL_CP1252("A l'ÉCOLÉ !"))
                                        : QByteArray("A l'ecole !")));
         }
         store.Run("COMMIT");
@@ -202,7 +202,7 @@ private slots:
         SearchStore store;
         QVERIFY(store.Insert(1, "abc", "abc"));
         const auto index = Browse::SearchIndex::Build(store.m_db);
-        for (const char* typed : {"", "abc", "\xE9t\xE9"}) {
+        for (const char* typed : {"", "abc", QL_CP1252("été")}) {
             const auto result = Browse::RunTextSearch(store, index.get(), typed, SCOPE_BOTH);
             QVERIFY(!result.ran);
             QVERIFY(result.titles.empty());
@@ -228,14 +228,14 @@ private slots:
         QTest::addColumn<QByteArray>("typed");
         QTest::newRow("scan") << false << QByteArray("chat");
         // With an index, only an accented text reads the jokes again.
-        QTest::newRow("index, accented") << true << QByteArray("ch\xE2t");
+        QTest::newRow("index, accented") << true << QByteArray(QL_CP1252("chât"));
     }
     void failuresEndTheSearchWithTheEngineMessage()
     {
         QFETCH(bool, withIndex);
         QFETCH(QByteArray, typed);
         SearchStore store;
-        QVERIFY(store.Insert(1, "Un", "le ch\xE2t"));
+        QVERIFY(store.Insert(1, "Un", QL_CP1252("le chât")));
         const auto index = Browse::SearchIndex::Build(store.m_db);
         store.Run("DROP TABLE blague");
         const auto result = Browse::RunTextSearch(store, withIndex ? index.get() : nullptr, typed.constData(),

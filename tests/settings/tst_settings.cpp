@@ -1,5 +1,6 @@
 // The settings record and its file, the view font's five values, and where
 // the file lives.
+#include "base/Cp1252Literal.h"
 #include "tests/base/TestBase.h"
 #include "settings/FontRecord.h"
 #include "settings/ProfileFile.h"
@@ -34,7 +35,7 @@ private slots:
             strcpy(settings.m_szEmailSender, "gaston@example.org");
             strcpy(settings.m_szEmailLastRecipient, "ami@example.org");
             strcpy(settings.m_szDefaultTheme, "Bleu.ini");
-            strcpy(settings.m_szLastSearch, "l'\xE2ne");
+            strcpy(settings.m_szLastSearch, QL_CP1252("l'âne"));
             strcpy(settings.m_szPrefered, "3,12,40");
             settings.SetViewFont(std::make_unique<CFontRecord>(CFontRecord::Parse("Arial;700;1;-16;0")));
             settings.Save(QStringLiteral("QuolibracLite.ini"));
@@ -46,7 +47,7 @@ private slots:
         QCOMPARE(QByteArray(settings.m_szEmailSender), QByteArray("gaston@example.org"));
         QCOMPARE(QByteArray(settings.m_szEmailLastRecipient), QByteArray("ami@example.org"));
         QCOMPARE(QByteArray(settings.m_szDefaultTheme), QByteArray("Bleu.ini"));
-        QCOMPARE(QByteArray(settings.m_szLastSearch), QByteArray("l'\xE2ne"));
+        QCOMPARE(QByteArray(settings.m_szLastSearch), QByteArray(QL_CP1252("l'âne")));
         QCOMPARE(QByteArray(settings.m_szPrefered), QByteArray("3,12,40"));
         QVERIFY(settings.m_pViewFont);
         QCOMPARE(QByteArray(settings.m_pViewFont->m_szFaceName), QByteArray("Arial"));

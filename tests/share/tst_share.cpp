@@ -2,6 +2,7 @@
 // its bound, line breaks, encoded words, the header, the data as it goes on
 // the wire, and the session's refusal of a line break in an address or the
 // subject.
+#include "base/Cp1252Literal.h"
 #include "tests/share/SmtpServers.h"
 
 #include "BuildConfig.h"
@@ -30,8 +31,7 @@ std::string OnTheWire(const std::string& data)
     return wire.str();
 }
 
-const std::string kFooter = std::string("Blague envoy\xE9"
-                                        "e \xE0 partir de QuolibracLite v1.0\n")
+const std::string kFooter = std::string(QL_CP1252("Blague envoyée à partir de QuolibracLite v1.0\n"))
     + QL_WEB_URL + "\n";
 
 // A buffer with guard bytes after the part a function may write.
@@ -85,7 +85,7 @@ void TestShare::parseAddress_data()
     QTest::addColumn<QByteArray>("mailbox");
     QTest::newRow("bare") << QByteArray("zoe@example.org") << QByteArray() << QByteArray("zoe@example.org");
     QTest::newRow("trimmed") << QByteArray("  zoe@example.org \t") << QByteArray() << QByteArray("zoe@example.org");
-    QTest::newRow("angle") << QByteArray("Zo\xE9 <zoe@example.org>") << QByteArray("Zo\xE9")
+    QTest::newRow("angle") << QByteArray(QL_CP1252("Zoé <zoe@example.org>")) << QByteArray(QL_CP1252("Zoé"))
                            << QByteArray("zoe@example.org");
     QTest::newRow("angle, name trimmed, mailbox not") << QByteArray("  Zoe   < zoe@x.org >")
                                                       << QByteArray("Zoe") << QByteArray(" zoe@x.org ");
@@ -183,15 +183,15 @@ void TestShare::encodeWord()
 {
     QCOMPARE(Share::EncodeWord("Zoe vous envoie une blague !"), std::string("Zoe vous envoie une blague !"));
     // é, ’ (0x92) and œ (0x9C): characters of Windows-1252, labelled so.
-    const std::string encoded = Share::EncodeWord("Zo\xE9 \x92 \x9C");
+    const std::string encoded = Share::EncodeWord(QL_CP1252("Zoé ’ œ"));
     QCOMPARE(encoded.rfind("=?windows-1252?q?", 0), std::size_t(0));
     QVERIFY(encoded.find("=E9") != std::string::npos);
     QVERIFY(encoded.find("=92") != std::string::npos);
     QVERIFY(encoded.find("=9C") != std::string::npos);
     for (unsigned char c : encoded)
         QVERIFY(c < 0x80);
-    QCOMPARE(Share::FormatAddress({"Zo\xE9", "zoe@example.org"}),
-             Share::EncodeWord("Zo\xE9") + " <zoe@example.org>");
+    QCOMPARE(Share::FormatAddress({QL_CP1252("Zoé"), "zoe@example.org"}),
+             Share::EncodeWord(QL_CP1252("Zoé")) + " <zoe@example.org>");
     QCOMPARE(Share::FormatAddress({"", "zoe@example.org"}), std::string("zoe@example.org"));
     QCOMPARE(Share::FormatAddress({"Zoe", "zoe@example.org"}), std::string("Zoe <zoe@example.org>"));
 }
@@ -301,9 +301,9 @@ void TestShare::lineBreaksFound()
 void TestShare::clipboardText()
 {
     Guarded block(Share::CLIPBOARD_BLOCK_SIZE);
-    Share::FormatClipboardText(block.data(), Share::CLIPBOARD_BLOCK_SIZE, "Titre \xE9", "Un\r\ndeux\n");
+    Share::FormatClipboardText(block.data(), Share::CLIPBOARD_BLOCK_SIZE, QL_CP1252("Titre é"), "Un\r\ndeux\n");
     QCOMPARE(std::string(block.data()),
-             std::string("Titre \xE9\n\nUn\r\ndeux\n\n\nRetrouvez Quolibrac sur ") + QL_WEB_URL + "\n");
+             std::string(QL_CP1252("Titre é\n\nUn\r\ndeux\n\n\nRetrouvez Quolibrac sur ")) + QL_WEB_URL + "\n");
     QVERIFY(block.GuardIntact(Share::CLIPBOARD_BLOCK_SIZE));
 }
 

@@ -135,7 +135,7 @@ private slots:
                 + Record("INSERT INTO t VALUES(2);")
             << 0 << 1 << QByteArray("1");
         QTest::newRow("declared length of 4 GiB")
-            << Record(create) + QByteArray("\xFF\xFF\xFF\xFF", 4) + QByteArray(64, 'b') << 0 << 1 << QByteArray("");
+            << Record(create) + QByteArray("\xFF\xFF\xFF\xFF", 4) + QByteArray(64, 'b') << 0 << 1 << QByteArray(""); // raw bytes: a length
     }
     void records()
     {

@@ -1,5 +1,6 @@
 // The packer: code page, statement boundaries, record sizes, and the file read
 // back to the same SQL.
+#include "base/Cp1252Literal.h"
 #include "BuildConfig.h"
 #include "tests/store/StoreFixtures.h"
 #include "base/Text.h"
@@ -73,9 +74,9 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("message");
         QTest::newRow("character outside the code page")
-            << QByteArray("SELECT 1;\nSELECT 2;\nSELECT '\xE2\x98\x83';\n") << 20479 << 3 << QStringLiteral("U+2603");
-        QTest::newRow("emoji") << QByteArray("SELECT '\xF0\x9F\x98\x80';") << 20479 << 1 << QStringLiteral("U+1F600");
-        QTest::newRow("invalid UTF-8") << QByteArray("SELECT 1;\nSELECT '\xE9t\xE9';") << 20479 << 2
+            << QByteArray("SELECT 1;\nSELECT 2;\nSELECT '☃';\n") << 20479 << 3 << QStringLiteral("U+2603");
+        QTest::newRow("emoji") << QByteArray("SELECT '😀';") << 20479 << 1 << QStringLiteral("U+1F600");
+        QTest::newRow("invalid UTF-8") << QByteArray("SELECT 1;\nSELECT '\xE9t\xE9';") << 20479 << 2 // raw bytes: not UTF-8
                                        << QStringLiteral("UTF-8");
         QTest::newRow("statement too long") << QByteArray("SELECT 1;\n\nSELECT '" + QByteArray(120, 'x') + "';")
                                             << 100 << 3 << QStringLiteral("does not fit");
@@ -108,7 +109,7 @@ private slots:
         QFETCH(int, maxRecord);
         QByteArray source = "CREATE TABLE t(v);\n";
         for (int i = 0; i < 3000; ++i)
-            source += "INSERT INTO t VALUES('ligne " + QByteArray::number(i) + " \xC3\xA9t\xC3\xA9;');\n";
+            source += "INSERT INTO t VALUES('ligne " + QByteArray::number(i) + " été;');\n";
         QByteArray image;
         Packer::Error error;
         QVERIFY(Packer::Pack(source, QL_DATA_KEY, image, error, maxRecord));
@@ -129,7 +130,7 @@ private slots:
         store.LoadJokeFile();
         QVERIFY(store.messages.empty());
         QCOMPARE(store.Scalar("SELECT count(*) FROM t"), QByteArray("3000"));
-        QCOMPARE(store.Scalar("SELECT v FROM t WHERE rowid = 3000"), QByteArray("ligne 2999 \xE9t\xE9;"));
+        QCOMPARE(store.Scalar("SELECT v FROM t WHERE rowid = 3000"), QByteArray(QL_CP1252("ligne 2999 été;")));
     }
 
     void unpackRefusesPartialRecords()
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(key.size(), 32);
         TempWorkDir dir;
         dir.Write(QStringLiteral("key"), keyFile);
-        const QByteArray source = "CREATE TABLE t(v);\nINSERT INTO t VALUES ('\xC3\xA9t\xC3\xA9');\n";
+        const QByteArray source = "CREATE TABLE t(v);\nINSERT INTO t VALUES ('été');\n";
         dir.Write(QStringLiteral("source.sql"), source);
         QProcess packer;
         packer.start(QStringLiteral(QL_TEST_PACKER), {QStringLiteral("--key-file"), QStringLiteral("key"), QStringLiteral("source.sql"), QStringLiteral("out.qlb")});
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(packer.exitCode(), 0);
         std::vector<QByteArray> records;
         QVERIFY(Packer::Unpack(ReadFile(QStringLiteral("out.qlb")), key, records));
-        QCOMPARE(Concat(records), QByteArray("CREATE TABLE t(v);\nINSERT INTO t VALUES ('\xE9t\xE9');"));
+        QCOMPARE(Concat(records), QByteArray(QL_CP1252("CREATE TABLE t(v);\nINSERT INTO t VALUES ('été');")));
     }
 
     void packerToolRefusesBadInput_data()
@@ -178,7 +179,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("short key") << QByteArray("short") << QByteArray("SELECT 1;") << QStringLiteral("32 characters");
         QTest::newRow("character outside the code page")
-            << QByteArray(32, 'k') << QByteArray("SELECT 1;\nSELECT '\xE2\x98\x83';\n") << QStringLiteral("source.sql:2:");
+            << QByteArray(32, 'k') << QByteArray("SELECT 1;\nSELECT '☃';\n") << QStringLiteral("source.sql:2:");
     }
     void packerToolRefusesBadInput()
     {

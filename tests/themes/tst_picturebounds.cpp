@@ -34,7 +34,7 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& data)
 // huge once decoded. The pixel data is compressed row by row, never held.
 QByteArray OneBitPng(quint32 width, quint32 height)
 {
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8); // raw bytes: the PNG signature
     QByteArray header;
     for (quint32 v : {width, height}) {
         header += char(v >> 24);

@@ -1,4 +1,5 @@
 // Browsing in the main window, driven like a user: typing, clicking, choosing.
+#include "base/Cp1252Literal.h"
 #include "BuildConfig.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "base/Text.h"
@@ -275,7 +276,7 @@ private slots:
         c.Add(1, QStringLiteral("Même titre"), QStringLiteral("chameau un"));
         c.Add(2, QStringLiteral("Même titre "), QStringLiteral("chameau deux"));
         Window w(c);
-        sqlite3_exec(w.dlg.m_db, "UPDATE blague SET titre = 'M\xEAme titre'", nullptr, nullptr, nullptr);
+        sqlite3_exec(w.dlg.m_db, QL_CP1252("UPDATE blague SET titre = 'Même titre'"), nullptr, nullptr, nullptr);
         w.dlg.m_searchIndex = Browse::SearchIndex::Build(w.dlg.m_db); // the titles changed
         w.Type(QStringLiteral("chameau"));
         QCOMPARE(w.Titles(), (QStringList{QStringLiteral("Même titre"), QStringLiteral("Même titre")}));

@@ -2,6 +2,7 @@
 // tab order, Enter, Escape, initialisation, what "Envoyer" keeps), then the
 // "Mail" button against a real SMTP server (aiosmtpd) and against scripted
 // faulty ones.
+#include "base/Cp1252Literal.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "tests/share/SmtpServers.h"
 
@@ -42,7 +43,7 @@ struct MailDialog {
     CSettings settings;
     std::unique_ptr<CMailDlg> dlg;
 
-    explicit MailDialog(const char* pseudo = "Zo\xE9", const char* sender = "zoe@example.org",
+    explicit MailDialog(const char* pseudo = QL_CP1252("Zoé"), const char* sender = "zoe@example.org",
                         const char* server = "smtp.example.org", const char* recipient = "ami@example.org")
     {
         Text::SafeCopy(settings.m_szPseudo, pseudo);
@@ -50,7 +51,7 @@ struct MailDialog {
         Text::SafeCopy(settings.m_szSmtpServer, server);
         Text::SafeCopy(settings.m_szEmailLastRecipient, recipient);
         dlg = std::make_unique<CMailDlg>(&settings);
-        dlg->SetJokeTitle("L\x92\x9Cuf et la poule");
+        dlg->SetJokeTitle(QL_CP1252("L’œuf et la poule"));
         dlg->OnInitDialog();
         ShowActive(dlg.get());
     }
@@ -246,7 +247,7 @@ void TestMail::initialisation_data()
 {
     QTest::addColumn<QByteArray>("pseudo");
     QTest::addColumn<QString>("subject");
-    QTest::newRow("pseudo") << QByteArray("Zo\xE9") << QStringLiteral("Zoé vous envoie une blague !");
+    QTest::newRow("pseudo") << QByteArray(QL_CP1252("Zoé")) << QStringLiteral("Zoé vous envoie une blague !");
     QTest::newRow("no pseudo") << QByteArray() << QStringLiteral("Un(e) ami(e) vous envoie une blague !");
     QTest::newRow("longest pseudo") << QByteArray(31, 'p') << QString(31, QLatin1Char('p')) + QStringLiteral(" vous envoie une blague !");
 }
@@ -255,7 +256,7 @@ void TestMail::initialisation()
 {
     QFETCH(QByteArray, pseudo);
     QFETCH(QString, subject);
-    MailDialog d(pseudo.constData(), "Zo\xE9 <zoe@example.org>", "smtp.example.org", "ami@example.org");
+    MailDialog d(pseudo.constData(), QL_CP1252("Zoé <zoe@example.org>"), "smtp.example.org", "ami@example.org");
     QCOMPARE(d.Edit(IDC_MAIL_SENDER)->text(), QStringLiteral("Zoé <zoe@example.org>"));
     QCOMPARE(d.Edit(IDC_MAIL_SMTP_SERVER)->text(), QStringLiteral("smtp.example.org"));
     QCOMPARE(d.Recipient()->toPlainText(), QStringLiteral("ami@example.org"));
@@ -343,7 +344,7 @@ void TestMail::okKeepsWholeFields()
     QCOMPARE(Text::FromCp1252(d.settings.m_szSmtpServer), server);
     QCOMPARE(Text::FromCp1252(d.settings.m_szEmailLastRecipient), recipient);
     QCOMPARE(Text::FromCp1252(d.dlg->GetSubject()), subject.left(127));
-    QCOMPARE(QByteArray(d.settings.m_szPseudo), QByteArray("Zo\xE9")); // read only
+    QCOMPARE(QByteArray(d.settings.m_szPseudo), QByteArray(QL_CP1252("Zoé"))); // read only
 }
 
 void TestMail::lineBreaksFolded()
@@ -502,13 +503,13 @@ void TestMail::valuesReachSettingsFile()
     const QString ini = m.w.dir.Path() + QStringLiteral("/QuolibracLite.ini");
     char value[64];
     Profile::ReadString("Email", "EmailSender", "", value, sizeof value, ini);
-    QCOMPARE(QByteArray(value), QByteArray("Zo\xE9 <zoe@example.org>"));
+    QCOMPARE(QByteArray(value), QByteArray(QL_CP1252("Zoé <zoe@example.org>")));
     Profile::ReadString("Email", "SmtpServer", "", value, sizeof value, ini);
     QCOMPARE(QByteArray(value), QByteArray("127.0.0.1"));
     Profile::ReadString("Email", "EmailLastRecipient", "", value, sizeof value, ini);
     QCOMPARE(QByteArray(value), QByteArray("copain@example.org"));
     Profile::ReadString("Email", "Pseudo", "", value, sizeof value, ini);
-    QCOMPARE(QByteArray(value), QByteArray("Zo\xE9"));
+    QCOMPARE(QByteArray(value), QByteArray(QL_CP1252("Zoé")));
     QVERIFY(!FileBytes(ini).contains("Pas gard"));
 }
 

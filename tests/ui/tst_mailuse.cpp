@@ -2,6 +2,7 @@
 // addresses, French failures, the send that leaves the window alive and can
 // be given up, deadlines that hold, the standard headers of the message, and
 // the "send this joke" use case on its own, without a window.
+#include "base/Cp1252Literal.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "tests/share/SmtpServers.h"
 
@@ -299,13 +300,13 @@ void TestMailUse::quotedPrintable_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("encoded");
     QTest::newRow("plain") << QByteArray("Bonjour.\r\n") << QByteArray("Bonjour.\r\n");
-    QTest::newRow("high bytes and =") << QByteArray("\xE9t\xE9 = \x80\r\n") << QByteArray("=E9t=E9 =3D =80\r\n");
+    QTest::newRow("high bytes and =") << QByteArray(QL_CP1252("été = €\r\n")) << QByteArray("=E9t=E9 =3D =80\r\n");
     QTest::newRow("blank at a line's end") << QByteArray("a \r\nb\t\r\n") << QByteArray("a=20\r\nb=09\r\n");
     QTest::newRow("control byte") << QByteArray("a\x01z") << QByteArray("a=01z");
     QTest::newRow("76 fit") << QByteArray(76, 'x') << QByteArray(76, 'x');
     QTest::newRow("77 break") << QByteArray(77, 'x') << QByteArray(75, 'x') + "=\r\n" + "xx";
     // An =XX is never split by a soft break.
-    QTest::newRow("encoded at the edge") << QByteArray(74, 'x') + "\xE9\xE9"
+    QTest::newRow("encoded at the edge") << QByteArray(74, 'x') + QL_CP1252("éé")
                                          << QByteArray(74, 'x') + "=\r\n=E9=E9";
 }
 
@@ -433,9 +434,9 @@ void TestMailUse::olderSettingsFileReadsAsBefore()
     // and written back unchanged; a whole 254-character address goes
     // through a save and a load.
     TempWorkDir dir;
-    const QByteArray older = "[Email]\r\nPseudo=Zo\xE9\r\nEmailSender=marie-helene.de-la-fontaine@lap\r\n"
-                             "EmailLastRecipient=bob.robertson-smith@example.ne\r\n"
-                             "SmtpServer=smtp.mail.example-provider.c\r\n";
+    const QByteArray older = QL_CP1252("[Email]\r\nPseudo=Zoé\r\nEmailSender=marie-helene.de-la-fontaine@lap\r\n"
+                                       "EmailLastRecipient=bob.robertson-smith@example.ne\r\n"
+                                       "SmtpServer=smtp.mail.example-provider.c\r\n");
     dir.Write(QStringLiteral("QuolibracLite.ini"), older);
     const QString ini = dir.Path() + QStringLiteral("/QuolibracLite.ini");
     CSettings settings;

@@ -1,5 +1,6 @@
 // What survives a restart: favourites, the last search, the view font, and
 // the settings file written at close.
+#include "base/Cp1252Literal.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "settings/ProfileFile.h"
 #include "base/Text.h"
@@ -263,7 +264,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("40 characters") << QStringLiteral("abcdefghij").repeated(4) << QByteArray("abcdefghij").repeated(3) + "a";
-        QTest::newRow("accents") << QStringLiteral("l'âne têtu") << QByteArray("l'\xE2ne t\xEAtu");
+        QTest::newRow("accents") << QStringLiteral("l'âne têtu") << QByteArray(QL_CP1252("l'âne têtu"));
         QTest::newRow("short") << QStringLiteral("ab") << QByteArray("ab");
     }
     void lastSearch()

@@ -1,6 +1,7 @@
 // The Preferences dialog on its own (texts, layout, the edits, the font
 // chooser, the reset) and run from the main window's "Préf." button (the
 // settings file, the joke view's font and marks).
+#include "base/Cp1252Literal.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "base/Text.h"
 #include "settings/FontRecord.h"
@@ -148,19 +149,18 @@ QString FontEntry(const QFont& font) { return QStringLiteral("%1/%2").arg(font.f
 // A settings file with every key, in the order the program writes them.
 QByteArray FullIni(const QByteArray& viewFont)
 {
-    return "[General]\n"
-           "LastSearch=z\xE8"
-           "bre\n"
-           "ViewFont="
-        + viewFont + "\n"
-                     "Prefered=2\n"
-                     "[Theme]\n"
-                     "DefaultTheme=bleu.ini\n"
-                     "[Email]\n"
-                     "Pseudo=Zo\xE9\n"
-                     "EmailSender=zoe@example.org\n"
-                     "EmailLastRecipient=ami@example.org\n"
-                     "SmtpServer=smtp.example.org\n";
+    return QL_CP1252("[General]\n"
+                     "LastSearch=zèbre\n"
+                     "ViewFont=")
+        + viewFont + QL_CP1252("\n"
+                               "Prefered=2\n"
+                               "[Theme]\n"
+                               "DefaultTheme=bleu.ini\n"
+                               "[Email]\n"
+                               "Pseudo=Zoé\n"
+                               "EmailSender=zoe@example.org\n"
+                               "EmailLastRecipient=ami@example.org\n"
+                               "SmtpServer=smtp.example.org\n");
 }
 
 Collection Zoo()
@@ -351,7 +351,7 @@ private slots:
         QTest::newRow("31") << QString(31, QLatin1Char('b')) << QByteArray(31, 'b');
         QTest::newRow("32") << QString(32, QLatin1Char('c')) << QByteArray(32 - 1, 'c');
         QTest::newRow("accented, one byte each")
-            << accented << QByteArray("\xE9\xE8\xE0\xE7\x9C\x80\x92") + QByteArray(24, 'x');
+            << accented << QByteArray(QL_CP1252("éèàçœ€’")) + QByteArray(24, 'x');
     }
     void appliedPseudoCutAddressKeptWhole()
     {
@@ -471,7 +471,7 @@ private slots:
         QCOMPARE(p.Edit(IDC_PSEUDO)->text(), QStringLiteral("Tapé"));
         QCOMPARE(p.Edit(IDC_EMAIL)->text(), QStringLiteral("zoe@example.org"));
         QCOMPARE(Formatted(*p.dlg->m_pFont), Formatted(CFontRecord::FromQFont(Chosen())));
-        QCOMPARE(QByteArray(p.settings.m_szPseudo), QByteArray("Zo\xE9"));
+        QCOMPARE(QByteArray(p.settings.m_szPseudo), QByteArray(QL_CP1252("Zoé")));
         QCOMPARE(QByteArray(p.settings.m_szEmailLastRecipient), QByteArray("ami@example.org"));
         QVERIFY(p.settings.m_pViewFont);
         QCOMPARE(Formatted(*p.settings.m_pViewFont), QByteArray("DejaVu Sans;400;0;-15;0"));
@@ -501,8 +501,7 @@ private slots:
             QCOMPARE(QByteArray(field), QByteArray());
         QVERIFY(!p.settings.m_pViewFont);
         QCOMPARE(QByteArray(p.settings.m_szDefaultTheme), QByteArray("bleu.ini"));
-        QCOMPARE(QByteArray(p.settings.m_szLastSearch), QByteArray("z\xE8"
-                                                                   "bre"));
+        QCOMPARE(QByteArray(p.settings.m_szLastSearch), QByteArray(QL_CP1252("zèbre")));
         QCOMPARE(QByteArray(p.settings.m_szPrefered), QByteArray("2"));
         // The chosen font is gone too: back to the dialog's own.
         QCOMPARE(*p.dlg->m_pFont, DialogFontRecord());
