@@ -37,19 +37,30 @@ private:
 };
 } // namespace
 CPP
+# passes WHAT: the check passes on the scratch repository as it is now.
+passes() {
+  if ! out="$(bash "$SOURCE/tools/check_format.sh" "$WORK" 2>&1)"; then
+    echo "FAIL: the check refused $1:"; echo "$out"; exit 1
+  fi
+  echo "ok: $1 passes"
+}
+# fails WHAT NAMED [NOT_NAMED]: the check fails, naming NAMED and not NOT_NAMED.
+fails() {
+  if out="$(bash "$SOURCE/tools/check_format.sh" "$WORK" 2>&1)"; then
+    echo "FAIL: the check passed $1:"; echo "$out"; exit 1
+  fi
+  grep -q -- "$2" <<<"$out" || { echo "FAIL: the check did not name $2 for $1:"; echo "$out"; exit 1; }
+  if [[ -n "${3:-}" ]] && grep -q -- "$3" <<<"$out"; then
+    echo "FAIL: the check named $3 for $1:"; echo "$out"; exit 1
+  fi
+  echo "ok: $1 fails, named"
+}
+
 git add .clang-format Good.cpp
-if ! out="$(bash "$SOURCE/tools/check_format.sh" "$WORK" 2>&1)"; then
-  echo "FAIL: the check refused a formatted file:"; echo "$out"; exit 1
-fi
-echo "ok: formatted file passes"
+passes "a formatted file"
 printf 'int Twice(int x){\n  return 2*x;}\n' > Bad.cpp
 git add Bad.cpp
-if out="$(bash "$SOURCE/tools/check_format.sh" "$WORK" 2>&1)"; then
-  echo "FAIL: the check passed a misformatted file:"; echo "$out"; exit 1
-fi
-grep -q "Bad.cpp" <<<"$out" || { echo "FAIL: the check did not name Bad.cpp:"; echo "$out"; exit 1; }
-grep -q "Good.cpp" <<<"$out" && { echo "FAIL: the check named the formatted file:"; echo "$out"; exit 1; }
-echo "ok: misformatted file fails, named"
+fails "a misformatted file" "Bad.cpp" "Good.cpp"
 
 # Texts written as escapes of their bytes: refused, file and line named; byte
 # data that says so on its line passes.
@@ -61,23 +72,10 @@ const char* Loaded() { return QL_CP1252("Fichier chargé"); }
 const char* Escaped() { return "Fichier charg\xE9"; }
 CPP
 git add Texts.cpp
-if out="$(bash "$SOURCE/tools/check_format.sh" "$WORK" 2>&1)"; then
-  echo "FAIL: the check passed a text written as escapes:"; echo "$out"; exit 1
-fi
-grep -q "Texts.cpp:4:const char\* Escaped" <<<"$out" || { echo "FAIL: the check did not name Texts.cpp:4:"; echo "$out"; exit 1; }
-grep -q "Texts.cpp:3:" <<<"$out" && { echo "FAIL: the check named the readable text:"; echo "$out"; exit 1; }
-echo "ok: hexadecimal escape of a text fails, named"
+fails "a text written as hexadecimal escapes" "Texts.cpp:4:const char\* Escaped" "Texts.cpp:3:"
 printf 'const char* Octal() { return "charg\\351"; }\n' > Octal.cpp
 sed -i 's|^const char\* Escaped.*$|const char* Signature() { return "\\x89PNG"; } // raw bytes: a PNG signature|' Texts.cpp
 git add Octal.cpp Texts.cpp
-if out="$(bash "$SOURCE/tools/check_format.sh" "$WORK" 2>&1)"; then
-  echo "FAIL: the check passed an octal escape:"; echo "$out"; exit 1
-fi
-grep -q "Octal.cpp:1:const char\* Octal" <<<"$out" || { echo "FAIL: the check did not name Octal.cpp:1:"; echo "$out"; exit 1; }
-grep -q "Texts.cpp" <<<"$out" && { echo "FAIL: the check named byte data marked as such:"; echo "$out"; exit 1; }
-echo "ok: octal escape fails, marked byte data passes"
+fails "a text written as octal escapes" "Octal.cpp:1:const char\* Octal" "Texts.cpp"
 git rm -q --cached Octal.cpp && rm Octal.cpp
-if ! out="$(bash "$SOURCE/tools/check_format.sh" "$WORK" 2>&1)"; then
-  echo "FAIL: the check refused readable texts and marked byte data:"; echo "$out"; exit 1
-fi
-echo "ok: readable texts and marked byte data pass"
+passes "readable texts and marked byte data"

@@ -15,9 +15,13 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 failed=0
 
+# write NAME BODY: a file whose function Use(out, size) holds BODY.
+write() {
+  printf '#include "base/Cp1252Literal.h"\n#include "base/Text.h"\nvoid Use(char* out, std::size_t size)\n{\n%s\n}\n' "$2" >"$WORK/$1.cpp"
+}
 # compiles NAME BODY: BODY (inside a function) must compile.
 compiles() {
-  printf '#include "base/Cp1252Literal.h"\n#include "base/Text.h"\nvoid Use(char* out, std::size_t size)\n{\n%s\n}\n' "$2" > "$WORK/$1.cpp"
+  write "$1" "$2"
   if out="$("$COMPILER" "${flags[@]}" "$WORK/$1.cpp" 2>&1)"; then
     echo "ok: $1 compiles"
   else
@@ -26,7 +30,7 @@ compiles() {
 }
 # refused NAME EXPECTED BODY: BODY must fail to compile, with EXPECTED in the errors.
 refused() {
-  printf '#include "base/Cp1252Literal.h"\n#include "base/Text.h"\nvoid Use(char* out, std::size_t size)\n{\n%s\n}\n' "$3" > "$WORK/$1.cpp"
+  write "$1" "$3"
   if out="$("$COMPILER" "${flags[@]}" "$WORK/$1.cpp" 2>&1)"; then
     echo "FAIL: $1 compiled"; failed=1
   elif ! grep -qE -- "$2" <<<"$out"; then

@@ -36,7 +36,7 @@ private slots:
         QTest::newRow("overlapping words") << QByteArray("nanana") << QByteArray("nana") << Same({0, 2}, 4);
         QTest::newRow("ASCII case folds both ways")
             << QByteArray("Toto et TOTO et toto") << QByteArray("tOtO") << Same({0, 8, 16}, 4);
-        // Windows-1252: 0xC9 É, 0xE9 é, 0xE8 è.
+        // One byte a letter in Windows-1252: the places count bytes.
         QTest::newRow("no accent typed: any accent, any case")
             << QByteArray(QL_CP1252("Été et ete")) << QByteArray("ete") << Same({0, 7}, 3);
         QTest::newRow("accent typed: that accent, either case")
