@@ -311,8 +311,8 @@ bool CMainDlg::OnInitDialog()
     const QByteArray today = date.toString(Qt::ISODate).toLatin1();
     if (!m_startTitle.isEmpty()) {
         ShowPickedTitle(m_startTitle.constData());
-    } else if (QByteArray(m_settings.m_szDailyJokeAtStart) == "1"
-               && QByteArray(m_settings.m_szDailyJokeShown) != today && Browse::PickDailyJoke(*this, date)) {
+    } else if (Browse::DailyJokeDueAtStart(m_settings.m_szDailyJokeAtStart, m_settings.m_szDailyJokeShown, date)
+               && Browse::PickDailyJoke(*this, date)) {
         char title[sizeof m_szPickedTitle];
         std::memcpy(title, m_szPickedTitle, sizeof title);
         ShowPickedTitle(title);
