@@ -6,7 +6,7 @@
 #include "base/Text.h"
 #include "browse/DailyJoke.h"
 #include "browse/KeyCommands.h"
-#include "browse/Queries.h"
+#include "browse/RandomJoke.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
 #include "ui/SortedListBox.h"
@@ -142,14 +142,8 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CMainDlg::OnRandomJoke()
 {
-    if (m_nJokeCount <= 0)
-        return;
-    // Every joke as likely as another: a rank drawn below the count.
     static std::mt19937 engine{std::random_device{}()};
-    std::uniform_int_distribution<int> rank(0, m_nJokeCount - 1);
-    m_szPickedTitle[0] = '\0';
-    Browse::BuildTitleAtRank(m_szSql, sizeof m_szSql, rank(engine));
-    if (Exec(REQ_PICK_TITLE) != 0 || m_szPickedTitle[0] == '\0')
+    if (!Browse::PickRandomJoke(*this, engine))
         return;
     char title[sizeof m_szPickedTitle];
     std::memcpy(title, m_szPickedTitle, sizeof title);
