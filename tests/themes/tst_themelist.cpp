@@ -20,6 +20,19 @@ QStringList SlotNames(const ThemeList::Names& names, int count)
     return list;
 }
 
+// Two theme files listed, and a fourth slot left over from a longer list,
+// which nothing may look at.
+struct TwoThemes {
+    ThemeList::Names names = {};
+    QStringList paths;
+    int count = 0;
+    TwoThemes()
+    {
+        count = ThemeList::Build({"/w/Vert.ini", "/w/Bleu.ini"}, names, paths);
+        std::strcpy(names[3], "Ancien.ini");
+    }
+};
+
 } // namespace
 
 class TestThemeList : public QObject {
@@ -102,13 +115,9 @@ private slots:
     {
         QFETCH(QByteArray, saved);
         QFETCH(int, slot);
-        ThemeList::Names names = {};
-        QStringList paths;
-        // A fourth slot left over from a longer list is not looked at.
-        const int count = ThemeList::Build({"/w/Vert.ini", "/w/Bleu.ini"}, names, paths);
-        std::strcpy(names[3], "Ancien.ini");
-        QCOMPARE(SlotNames(names, count), (QStringList{"Aucun skin", "Vert.ini", "Bleu.ini"}));
-        QCOMPARE(ThemeList::FindSaved(names, count, saved.constData()), slot);
+        const TwoThemes list;
+        QCOMPARE(SlotNames(list.names, list.count), (QStringList{"Aucun skin", "Vert.ini", "Bleu.ini"}));
+        QCOMPARE(ThemeList::FindSaved(list.names, list.count, saved.constData()), slot);
     }
 
     void stepping_data()
@@ -185,14 +194,11 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QByteArray, saved);
-        ThemeList::Names names = {};
-        QStringList paths;
-        const int count = ThemeList::Build({"/w/Vert.ini", "/w/Bleu.ini"}, names, paths);
-        std::strcpy(names[3], "Ancien.ini");
-        QCOMPARE(QByteArray(ThemeList::SavedName(names, count, index)), saved);
+        const TwoThemes list;
+        QCOMPARE(QByteArray(ThemeList::SavedName(list.names, list.count, index)), saved);
         // What is saved is found again at the next start.
         if (!saved.isEmpty())
-            QCOMPARE(ThemeList::FindSaved(names, count, saved.constData()), index);
+            QCOMPARE(ThemeList::FindSaved(list.names, list.count, saved.constData()), index);
     }
 };
 
