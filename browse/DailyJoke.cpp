@@ -84,4 +84,9 @@ bool PickDailyJoke(CJokeStore& store, const QDate& date)
     return store.Exec(REQ_PICK_TITLE) == 0 && store.m_szPickedTitle[0] != '\0';
 }
 
+bool DailyJokeDueAtStart(const char* askedAtStart, const char* lastShown, const QDate& today)
+{
+    return QByteArray(askedAtStart) == "1" && QByteArray(lastShown) != today.toString(Qt::ISODate).toLatin1();
+}
+
 } // namespace Browse

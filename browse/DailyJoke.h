@@ -34,4 +34,10 @@ int DailyJokeRank(const QDate& date, int count, quint64 key);
 // Answers false (the title empty) when there is no joke to show.
 bool PickDailyJoke(CJokeStore& store, const QDate& date);
 
+// Whether the window opens on the joke of `today`: the user asked for it at
+// start (`askedAtStart` is "1") and it was not shown yet that day
+// (`lastShown` is the date it was last shown, yyyy-mm-dd, as the settings
+// keep it).
+bool DailyJokeDueAtStart(const char* askedAtStart, const char* lastShown, const QDate& today);
+
 } // namespace Browse

@@ -117,6 +117,16 @@ QString ListingReport(Listing listing, int rc, bool more, int count, const QStri
     return QString();
 }
 
+ReportSpan SearchTextSpan(const QString& status, const QString& search)
+{
+    const QString quoted = QLatin1Char('\'') + search + QLatin1Char('\'');
+    ReportSpan span;
+    span.length = search.size();
+    if (status.endsWith(quoted))
+        span.start = status.size() - quoted.size() + 1;
+    return span;
+}
+
 void BuildTitleAtRank(char* sql, std::size_t size, int rank)
 {
     // Only a number goes into the statement.

@@ -54,4 +54,15 @@ enum class Listing { TextSearch,
 QString ListingReport(Listing listing, int rc, bool more, int count, const QString& search = QString(),
                       int cap = kMaxListed);
 
+// Where the search text sits in a text search's status line, so that a line
+// too long for its place is shortened there, keeping the count, the text's
+// beginning and its closing quote: its first character and its length. The
+// start is -1 (shorten the end) when the line does not end with the text in
+// quotes (a failure's message, say).
+struct ReportSpan {
+    qsizetype start = -1;
+    qsizetype length = 0;
+};
+ReportSpan SearchTextSpan(const QString& status, const QString& search);
+
 } // namespace Browse

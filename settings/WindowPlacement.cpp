@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace WindowPlacement {
@@ -47,6 +48,24 @@ QRect Restore(const QRect& saved, const QSize& minimum, const QList<QRect>& scre
         }
     }
     return {};
+}
+
+std::optional<OnScreen> KeepOnScreen(const QRect& available, const QRect& frame, const QSize& size,
+                                     const QSize& minimum)
+{
+    if (available.contains(frame))
+        return std::nullopt;
+    // Smaller where the screen is smaller (never below the minimum), then
+    // moved so that the whole frame, title bar included, is on the screen.
+    const QSize margins = frame.size() - size;
+    OnScreen place;
+    place.size = size.boundedTo(available.size() - margins).expandedTo(minimum);
+    const QSize outer = place.size + margins;
+    QPoint at = frame.topLeft();
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - outer.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height())));
+    place.frameTopLeft = at;
+    return place;
 }
 
 } // namespace WindowPlacement

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <cstddef>
+#include <optional>
 
 namespace WindowPlacement {
 
@@ -23,5 +25,19 @@ void FormatGeometry(const QRect& geometry, char* out, std::size_t size);
 //    kept;
 //  - else a null rectangle: the window opens at its first-start size.
 QRect Restore(const QRect& saved, const QSize& minimum, const QList<QRect>& screens);
+
+// A window shown on a screen whose usable area is `available`, with its
+// frame (title bar included) at `frame` around a client area of `size`:
+// when the frame sticks out, the client size to give it, smaller where the
+// screen is smaller but never below `minimum`, and where its frame's
+// top-left corner goes so that the whole frame is on the screen (its
+// top-left corner kept on the screen when it cannot fit whole). Nothing when
+// the frame is on the screen already.
+struct OnScreen {
+    QSize size;
+    QPoint frameTopLeft;
+};
+std::optional<OnScreen> KeepOnScreen(const QRect& available, const QRect& frame, const QSize& size,
+                                     const QSize& minimum);
 
 } // namespace WindowPlacement

@@ -5,11 +5,13 @@
 #include "BuildConfig.h"
 #include "themes/Theme.h"
 
+#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -188,6 +190,22 @@ QString CardFileName(const QString& title)
     if (reserved.match(name).hasMatch())
         name.prepend(QStringLiteral("blague "));
     return name + QStringLiteral(".png");
+}
+
+QString SuggestedCardPath(const QString& pictures, const QString& home, const QString& title)
+{
+    const QString folder = pictures.isEmpty() || !QDir(pictures).exists() ? home : pictures;
+    return QDir(folder).filePath(CardFileName(title));
+}
+
+bool SaveJokeCard(const QImage& card, const QString& path, QString& failure)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && card.save(&file, "PNG") && file.commit())
+        return true;
+    failure = QStringLiteral("L'image n'a pas pu être enregistrée dans <%1>.\n%2")
+                  .arg(QDir::toNativeSeparators(path), file.errorString());
+    return false;
 }
 
 } // namespace Share

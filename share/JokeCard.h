@@ -58,4 +58,13 @@ JokeCard RenderJokeCard(const CardContent& content, const CTheme& theme, const Q
 // nothing is left, then ".png".
 QString CardFileName(const QString& title);
 
+// Where the card of the joke `title` is offered to be saved: in the user's
+// pictures folder `pictures` when it exists, else in `home`.
+QString SuggestedCardPath(const QString& pictures, const QString& home, const QString& title);
+
+// Writes `card` at `path` as a PNG file, whole or not at all: a file of that
+// name stays as it was until the new picture is complete. Answers true when
+// written; else false with `failure` set to the message to show.
+bool SaveJokeCard(const QImage& card, const QString& path, QString& failure);
+
 } // namespace Share

@@ -31,7 +31,6 @@
 #include <QTimer>
 #include <QTextEdit>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -312,8 +311,8 @@ bool CMainDlg::OnInitDialog()
     const QByteArray today = date.toString(Qt::ISODate).toLatin1();
     if (!m_startTitle.isEmpty()) {
         ShowPickedTitle(m_startTitle.constData());
-    } else if (QByteArray(m_settings.m_szDailyJokeAtStart) == "1"
-               && QByteArray(m_settings.m_szDailyJokeShown) != today && Browse::PickDailyJoke(*this, date)) {
+    } else if (Browse::DailyJokeDueAtStart(m_settings.m_szDailyJokeAtStart, m_settings.m_szDailyJokeShown, date)
+               && Browse::PickDailyJoke(*this, date)) {
         char title[sizeof m_szPickedTitle];
         std::memcpy(title, m_szPickedTitle, sizeof title);
         ShowPickedTitle(title);
@@ -467,10 +466,7 @@ void CMainDlg::OnCancel()
     // The voice stops with the window.
     StopReading();
     // The applied theme's file name; "Aucun skin" is stored empty.
-    if (m_nThemeIndex > 0 && m_nThemeIndex < m_nThemeCount)
-        Text::SafeCopy(m_settings.m_szDefaultTheme, m_szThemes[m_nThemeIndex]);
-    else
-        m_settings.m_szDefaultTheme[0] = '\0';
+    Text::SafeCopy(m_settings.m_szDefaultTheme, ThemeList::SavedName(m_szThemes, m_nThemeCount, m_nThemeIndex));
     // The first 31 characters of the search field.
     Text::SafeCopy(m_settings.m_szLastSearch, m_editSearch->text());
     CollectFavourites();
@@ -522,21 +518,13 @@ void CMainDlg::KeepOnScreen()
     const QScreen* shown = screen();
     if (!shown)
         return;
-    const QRect available = shown->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (available.contains(frame))
+    const std::optional<WindowPlacement::OnScreen> place =
+        WindowPlacement::KeepOnScreen(shown->availableGeometry(), frameGeometry(), size(), minimumSize());
+    if (!place)
         return;
-    // Smaller where the screen is smaller (never below the minimum), then
-    // moved so that the whole frame, title bar included, is on the screen.
-    const QSize margins = frame.size() - size();
-    const QSize fitting = size().boundedTo(available.size() - margins).expandedTo(minimumSize());
-    if (fitting != size())
-        resize(fitting);
-    const QSize outer = fitting + margins;
-    QPoint at = frame.topLeft();
-    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - outer.width())));
-    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height())));
-    move(at);
+    if (place->size != size())
+        resize(place->size);
+    move(place->frameTopLeft);
 }
 
 void CMainDlg::RecordPlacement()

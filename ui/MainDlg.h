@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "store/JokeStore.h"
 #include "themes/Theme.h"
+#include "themes/ThemeList.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -46,8 +47,8 @@ public:
     // The flag that makes an alpha call set the window's alpha.
     static constexpr unsigned LWA_ALPHA = 2;
     // The theme list: slot 0 and 31 theme files, names of 31 characters.
-    static constexpr int kThemeSlots = 32;
-    static constexpr int kThemeNameSize = 32;
+    static constexpr int kThemeSlots = ThemeList::kSlots;
+    static constexpr int kThemeNameSize = ThemeList::kNameSize;
     // The window's size in dialog units: as it opens the first time, and the
     // least it can be made (under 1000 x 560 pixels with the dialog font at
     // its usual size).

@@ -100,9 +100,8 @@ void CMainDlg::SearchText()
         ReportSqlError(sqlite3_mprintf("%s", found.error.constData()));
     // Too long for the line, the search text is shortened in the middle of
     // the message: the count, the text's beginning and its closing quote stay.
-    const QString search = Text::FromCp1252(m_szSearch);
-    const QString quoted = QLatin1Char('\'') + search + QLatin1Char('\'');
-    SetStatus(found.status, found.status.endsWith(quoted) ? found.status.size() - quoted.size() + 1 : -1, search.size());
+    const Browse::ReportSpan span = Browse::SearchTextSpan(found.status, Text::FromCp1252(m_szSearch));
+    SetStatus(found.status, span.start, span.length);
 }
 
 void CMainDlg::ListCategory()

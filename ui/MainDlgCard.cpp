@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextEdit>
 
@@ -126,24 +125,16 @@ void CMainDlg::OnSaveCard()
 {
     if (!m_actSaveCard->isEnabled())
         return;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
     Platform::SaveRequest request;
     request.parent = this;
     request.caption = QStringLiteral("Enregistrer la blague en image");
-    request.suggested = QDir(folder).filePath(Share::CardFileName(Text::FromCp1252(m_szTitle)));
+    request.suggested = Share::SuggestedCardPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                                 QDir::homePath(), Text::FromCp1252(m_szTitle));
     request.filter = QStringLiteral("Images PNG (*.png)");
     const QString path = Platform::SaveDialog()(request);
     if (path.isEmpty())
         return; // cancelled
-    // Written whole or not at all: an old file of that name stays until the
-    // new picture is complete.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && RenderCard().save(&file, "PNG") && file.commit())
-        return;
-    AppMessageBox(this,
-                  QStringLiteral("L'image n'a pas pu être enregistrée dans <%1>.\n%2")
-                      .arg(QDir::toNativeSeparators(path), file.errorString()),
-                  QStringLiteral("Erreur"), BoxIcon::Error);
+    QString failure;
+    if (!Share::SaveJokeCard(RenderCard(), path, failure))
+        AppMessageBox(this, failure, QStringLiteral("Erreur"), BoxIcon::Error);
 }

@@ -5,7 +5,8 @@
 
 #include "base/Text.h"
 #include "browse/DailyJoke.h"
-#include "browse/Queries.h"
+#include "browse/KeyCommands.h"
+#include "browse/RandomJoke.h"
 #include "ui/ButtonST.h"
 #include "ui/ControlIds.h"
 #include "ui/SortedListBox.h"
@@ -83,73 +84,66 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // Escape in the view while the joke is read aloud stops the reading
-    // and leaves the window open; otherwise it closes the window as usual.
-    if (watched == m_richJoke && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && m_reader
-        && m_reader->Reading()) {
-        StopReading();
-        return true;
-    }
-    // Ctrl+C in the view with no text selected, or in the list, copies the
-    // joke as the Clipboard button does; a selection in the view is copied
-    // as usual, and the search field keeps its own Ctrl+C.
-    if (key->matches(QKeySequence::Copy) && (watched == m_listResults || watched == m_richJoke)) {
-        if (watched == m_richJoke && m_richJoke->textCursor().hasSelection())
-            return QDialog::eventFilter(watched, event);
-        if (m_btnClipboard->isEnabled())
-            OnClipboard();
-        return true;
-    }
-    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+    Browse::KeyPlace place;
+    if (watched == m_editSearch)
+        place = Browse::KeyPlace::SearchField;
+    else if (watched == m_listResults)
+        place = Browse::KeyPlace::ResultList;
+    else if (watched == m_richJoke)
+        place = Browse::KeyPlace::JokeView;
+    else
         return QDialog::eventFilter(watched, event);
 
-    if (watched == m_editSearch && (key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown)) {
-        // Into the list, on its first title.
-        if (m_listResults->count() == 0)
-            return true;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    Browse::KeyState state;
+    state.copyKey = key->matches(QKeySequence::Copy);
+    state.reading = m_reader && m_reader->Reading();
+    state.viewSelection = m_richJoke->textCursor().hasSelection();
+    state.canCopyJoke = m_btnClipboard->isEnabled();
+    state.listCount = m_listResults->count();
+    const QModelIndex current = m_listResults->currentIndex();
+    state.currentRow = current.isValid() ? current.row() : -1;
+    state.selectedRow = m_listResults->GetCurSel();
+    state.searchFieldShown = m_editSearch->isVisible();
+    state.categoryShown = m_comboCategory->isVisible();
+
+    switch (Browse::KeyCommandFor(place, key->key(), key->modifiers(), state)) {
+    case Browse::KeyCommand::PassOn:
+        return QDialog::eventFilter(watched, event);
+    case Browse::KeyCommand::Swallow:
+        break;
+    case Browse::KeyCommand::StopReading:
+        StopReading();
+        break;
+    case Browse::KeyCommand::CopyJoke:
+        OnClipboard();
+        break;
+    case Browse::KeyCommand::IntoList:
         m_listResults->setFocus(Qt::OtherFocusReason);
         m_listResults->selectionModel()->setCurrentIndex(m_listResults->model()->index(0, 0),
                                                          QItemSelectionModel::ClearAndSelect);
-        return true;
+        break;
+    case Browse::KeyCommand::UpToSearch:
+        m_editSearch->setFocus(Qt::OtherFocusReason);
+        m_editSearch->selectAll();
+        break;
+    case Browse::KeyCommand::UpToCategory:
+        m_comboCategory->setFocus(Qt::OtherFocusReason);
+        break;
+    case Browse::KeyCommand::SelectCurrent:
+        m_listResults->SetCurSel(state.currentRow); // the selection shows it
+        break;
+    case Browse::KeyCommand::ShowSelected:
+        OnTitleSelect();
+        break;
     }
-    if (watched == m_listResults) {
-        const QModelIndex current = m_listResults->currentIndex();
-        if (key->key() == Qt::Key_Up && current.isValid() && current.row() == 0) {
-            // Back to the field above the list (the category box in its mode).
-            QWidget* above = m_editSearch->isVisible() ? static_cast<QWidget*>(m_editSearch)
-                                                       : static_cast<QWidget*>(m_comboCategory);
-            if (above->isVisible()) {
-                above->setFocus(Qt::OtherFocusReason);
-                if (above == m_editSearch)
-                    m_editSearch->selectAll();
-                return true;
-            }
-        }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // Shows the title under the caret, as a click does.
-            if (current.isValid()) {
-                if (m_listResults->GetCurSel() != current.row())
-                    m_listResults->SetCurSel(current.row()); // the selection shows it
-                else
-                    OnTitleSelect();
-            }
-            return true; // never reaches the dialog's default button
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return true;
 }
 
 void CMainDlg::OnRandomJoke()
 {
-    if (m_nJokeCount <= 0)
-        return;
-    // Every joke as likely as another: a rank drawn below the count.
     static std::mt19937 engine{std::random_device{}()};
-    std::uniform_int_distribution<int> rank(0, m_nJokeCount - 1);
-    m_szPickedTitle[0] = '\0';
-    Browse::BuildTitleAtRank(m_szSql, sizeof m_szSql, rank(engine));
-    if (Exec(REQ_PICK_TITLE) != 0 || m_szPickedTitle[0] == '\0')
+    if (!Browse::PickRandomJoke(*this, engine))
         return;
     char title[sizeof m_szPickedTitle];
     std::memcpy(title, m_szPickedTitle, sizeof title);

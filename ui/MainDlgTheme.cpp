@@ -5,64 +5,38 @@
 #include "base/Locations.h"
 #include "base/Text.h"
 #include "platform/WindowEffects.h"
+#include "themes/ThemeList.h"
 #include "ui/ButtonST.h"
 #include "ui/ThemeColours.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QTimerEvent>
 
-#include <cstring>
-
 void CMainDlg::BuildThemeList()
 {
-    m_nThemeCount = 0;
     m_nThemeIndex = 0;
-    Text::SafeCopy(m_szThemes[0], "Aucun skin");
-    m_themePaths = QStringList{QString()};
-    m_nThemeCount = 1;
     // The theme files of the working folder, then those installed with the
-    // program, each in the order its folder lists them (not sorted). A name
-    // the list cannot hold whole (more than 31 characters, or characters
-    // outside the program's code page) could be neither loaded nor saved
-    // again: it is left out, and so is every file past the 31st.
-    for (const QString& path : Locations::ThemeFiles()) {
-        if (m_nThemeCount >= kThemeSlots)
-            break;
-        QByteArray bytes;
-        if (!Text::ToCp1252Strict(QFileInfo(path).fileName(), bytes) || bytes.size() >= kThemeNameSize
-            || bytes.contains('\0'))
-            continue;
-        Text::SafeCopy(m_szThemes[m_nThemeCount], bytes.constData());
-        m_themePaths << path;
-        ++m_nThemeCount;
-    }
+    // program, each in the order its folder lists them (not sorted).
+    m_nThemeCount = ThemeList::Build(Locations::ThemeFiles(), m_szThemes, m_themePaths);
 }
 
 void CMainDlg::SelectSavedTheme()
 {
-    if (m_settings.m_szDefaultTheme[0] == '\0')
-        return;
-    // Byte for byte: a name that differs in case only is another theme.
-    for (int i = 1; i < m_nThemeCount; ++i) {
-        if (std::strcmp(m_szThemes[i], m_settings.m_szDefaultTheme) == 0) {
-            ApplyTheme(i);
-            return;
-        }
-    }
+    const int saved = ThemeList::FindSaved(m_szThemes, m_nThemeCount, m_settings.m_szDefaultTheme);
+    if (saved > 0)
+        ApplyTheme(saved);
 }
 
 void CMainDlg::OnPreviousTheme()
 {
-    ApplyTheme(m_nThemeIndex > 0 ? (m_nThemeIndex - 1) % m_nThemeCount : m_nThemeCount - 1);
+    ApplyTheme(ThemeList::Previous(m_nThemeIndex, m_nThemeCount));
 }
 
 void CMainDlg::OnNextTheme()
 {
-    ApplyTheme((m_nThemeIndex + 1) % m_nThemeCount);
+    ApplyTheme(ThemeList::Next(m_nThemeIndex, m_nThemeCount));
 }
 
 void CMainDlg::ApplyTheme(int index)
@@ -71,13 +45,7 @@ void CMainDlg::ApplyTheme(int index)
         return;
     m_nThemeIndex = index;
 
-    // The label shows the name without its extension; only the lower-case
-    // ".ini" is cut.
-    char name[kThemeNameSize];
-    Text::SafeCopy(name, m_szThemes[index]);
-    if (char* extension = std::strstr(name, ".ini"))
-        *extension = '\0';
-    m_staticThemeName->setText(Text::FromCp1252(name));
+    m_staticThemeName->setText(ThemeList::Label(m_szThemes[index]));
 
     if (index == 0) {
         m_theme.Load(nullptr);

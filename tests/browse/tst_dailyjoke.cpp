@@ -114,6 +114,31 @@ private slots:
         QCOMPARE(Browse::CollectionKey(5, ""), Browse::CollectionKey(5, nullptr));
     }
 
+    void dueAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("asked");
+        QTest::addColumn<QByteArray>("lastShown");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("asked, shown yesterday") << QByteArray("1") << QByteArray("2026-12-16") << true;
+        QTest::newRow("asked, already shown today") << QByteArray("1") << QByteArray("2026-12-17") << false;
+        QTest::newRow("asked, never shown") << QByteArray("1") << QByteArray("") << true;
+        QTest::newRow("asked, shown a year ago that day") << QByteArray("1") << QByteArray("2025-12-17") << true;
+        // The clock set back: the day kept is not today, so the joke shows.
+        QTest::newRow("asked, shown on a later day") << QByteArray("1") << QByteArray("2026-12-18") << true;
+        QTest::newRow("asked, a date written otherwise") << QByteArray("1") << QByteArray("17/12/2026") << true;
+        QTest::newRow("not asked") << QByteArray("0") << QByteArray("2026-12-16") << false;
+        QTest::newRow("never set") << QByteArray("") << QByteArray("") << false;
+        QTest::newRow("another value than 1") << QByteArray("oui") << QByteArray("") << false;
+        QTest::newRow("1 with a blank") << QByteArray("1 ") << QByteArray("") << false;
+    }
+    void dueAtStart()
+    {
+        QFETCH(QByteArray, asked);
+        QFETCH(QByteArray, lastShown);
+        QFETCH(bool, due);
+        QCOMPARE(Browse::DailyJokeDueAtStart(asked.constData(), lastShown.constData(), QDate(2026, 12, 17)), due);
+    }
+
     // In a collection: the title at that rank in id order, each of six jokes
     // on one of six consecutive days; an empty collection has none.
     void titleInACollection()

@@ -152,6 +152,54 @@ private slots:
                  QStringLiteral("2 blagues trouvées contenant '%1 %2'"));
     }
 
+    void searchTextSpan_data()
+    {
+        QTest::addColumn<int>("rc");
+        QTest::addColumn<bool>("more");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("none") << 0 << false << 0 << QStringLiteral("l'âne");
+        QTest::newRow("one") << 0 << false << 1 << QStringLiteral("l'âne");
+        QTest::newRow("many") << 0 << false << 50 << QStringLiteral("chat");
+        QTest::newRow("capped") << SQLITE_ABORT << true << 1000 << QStringLiteral("chat");
+        QTest::newRow("ends with a quote") << 0 << false << 2 << QStringLiteral("aujourd'");
+        QTest::newRow("the text is a number") << 0 << false << 1234 << QStringLiteral("1234");
+        QTest::newRow("placeholders") << 0 << false << 2 << QStringLiteral("%1 %2");
+        QTest::newRow("long") << 0 << false << 3 << QString(127, QLatin1Char('x'));
+    }
+    void searchTextSpan()
+    {
+        QFETCH(int, rc);
+        QFETCH(bool, more);
+        QFETCH(int, count);
+        QFETCH(QString, search);
+        const QString status = Browse::ListingReport(Browse::Listing::TextSearch, rc, more, count, search);
+        const Browse::ReportSpan span = Browse::SearchTextSpan(status, search);
+        // Exactly the text, between its quotes, at the line's end.
+        QVERIFY2(span.start > 0, qPrintable(status));
+        QCOMPARE(span.length, search.size());
+        QCOMPARE(status.mid(span.start, span.length), search);
+        QCOMPARE(status.mid(span.start - 1, 1), QStringLiteral("'"));
+        QCOMPARE(span.start + span.length + 1, status.size());
+    }
+
+    void searchTextSpanWithoutTheText_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("another listing's line") << QStringLiteral("7 blagues trouvées dans la catégorie") << "chat";
+        QTest::newRow("a failure's message") << QStringLiteral("no such table: blague") << "blague";
+        QTest::newRow("the text unquoted") << QStringLiteral("3 blagues trouvées contenant chat") << "chat";
+        QTest::newRow("the text quoted, not at the end") << QStringLiteral("'chat' : aucune") << "chat";
+        QTest::newRow("another text") << QStringLiteral("2 blagues trouvées contenant 'chien'") << "chat";
+    }
+    void searchTextSpanWithoutTheText()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, search);
+        QCOMPARE(Browse::SearchTextSpan(status, search).start, qsizetype(-1));
+    }
+
     void frenchOrder_data()
     {
         QTest::addColumn<QStringList>("sorted");
