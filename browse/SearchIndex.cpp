@@ -12,9 +12,6 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace Browse {
 
@@ -29,6 +26,11 @@ namespace {
 constexpr int kClassBits = 6;
 constexpr std::uint32_t kTrigramMask = (std::uint32_t(1) << (3 * kClassBits)) - 1;
 constexpr std::size_t kTrigramCount = std::size_t(kTrigramMask) + 1;
+// Each list entry stands for this many consecutive jokes (a pair): the
+// lists take half the room, and a search checks at most one more joke per
+// candidate, which costs far less than the lists would (most trigrams of a
+// collection are in a good part of its jokes, and their lists are bitmaps).
+constexpr std::size_t kJokesPerEntry = 2;
 // Beyond this, room is not taken ahead (the build refuses 1 GB of text anyway).
 constexpr std::size_t kMaxReserve = std::size_t(1) << 30;
 // What decoding one byte of a list costs, against reading one byte of folded
@@ -125,7 +127,7 @@ struct Cursor {
     const std::uint8_t* end = nullptr;
     const std::uint64_t* bits = nullptr; // or a bitmap
     std::size_t words = 0;
-    std::uint32_t value = 0; // joke + 1; 0 before the first
+    std::uint32_t value = 0; // entry + 1; 0 before the first
 
     bool Next()
     {
@@ -241,18 +243,12 @@ std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE)
         return nullptr;
-    for (Region* region : {&index->m_titleRegion, &index->m_textRegion}) {
+    // The little room left over is kept: giving it back would copy each
+    // buffer, holding it twice for a moment.
+    for (Region* region : {&index->m_titleRegion, &index->m_textRegion})
         region->start.push_back(static_cast<std::uint32_t>(region->folded.size()));
-        region->folded.shrink_to_fit();
-    }
     index->m_titleStart.push_back(static_cast<std::uint32_t>(index->m_titles.size()));
-    index->m_titles.shrink_to_fit();
     index->BuildLists();
-#ifdef __GLIBC__
-    // The build's scratch tables are freed: give their room back now rather
-    // than when the allocator gets round to it.
-    malloc_trim(0);
-#endif
     return index;
 }
 
@@ -289,11 +285,12 @@ void SearchIndex::BuildLists()
     // needs, the second fills lists made at their exact size, so nothing
     // grows while it fills and nothing is left over.
     const std::size_t jokes = m_ids.size();
-    std::vector<std::uint32_t> last(kTrigramCount, 0); // the last joke + 1 listed
+    const std::size_t entries = (jokes + kJokesPerEntry - 1) / kJokesPerEntry;
+    std::vector<std::uint32_t> last(kTrigramCount, 0); // the last entry + 1 listed
     std::vector<std::uint32_t> count(kTrigramCount, 0);
-    std::vector<std::uint32_t> bytes(kTrigramCount, 0); // the deltas sum to at most `jokes`: so do their sizes
+    std::vector<std::uint32_t> bytes(kTrigramCount, 0); // the deltas sum to at most `entries`: so do their sizes
     for (std::size_t joke = 0; joke < jokes; ++joke) {
-        const auto value = static_cast<std::uint32_t>(joke + 1);
+        const auto value = static_cast<std::uint32_t>(joke / kJokesPerEntry + 1);
         ForEachTrigram(joke, [&](std::uint32_t code) {
             if (last[code] == value)
                 return;
@@ -302,7 +299,7 @@ void SearchIndex::BuildLists()
             last[code] = value;
         });
     }
-    const std::size_t words = (jokes + 63) / 64;
+    const std::size_t words = (entries + 63) / 64;
     std::size_t deltaBytes = 0;
     std::size_t bitWords = 0;
     m_lists.reserve(static_cast<std::size_t>(std::count_if(count.begin(), count.end(), [](std::uint32_t c) { return c > 0; })));
@@ -326,13 +323,13 @@ void SearchIndex::BuildLists()
 
     std::fill(last.begin(), last.end(), 0);
     for (std::size_t joke = 0; joke < jokes; ++joke) {
-        const auto value = static_cast<std::uint32_t>(joke + 1);
+        const auto value = static_cast<std::uint32_t>(joke / kJokesPerEntry + 1);
         ForEachTrigram(joke, [&](std::uint32_t code) {
             if (last[code] == value)
                 return;
             const List& list = m_lists[m_slots[code] - 1];
             if (list.bitmap) {
-                m_bits[list.offset + joke / 64] |= std::uint64_t(1) << (joke % 64);
+                m_bits[list.offset + (value - 1) / 64] |= std::uint64_t(1) << ((value - 1) % 64);
             } else {
                 std::uint32_t delta = value - last[code];
                 std::uint32_t& at = bytes[code];
@@ -418,7 +415,7 @@ void SearchIndex::ForEachMatch(const std::string& baseKey, int scope,
         std::size_t decoded = 0;
         for (const List* list : lists)
             decoded += list->bitmap ? 0 : list->bytes;
-        const std::size_t throughLists = kDecodeCost * decoded + lists.front()->count * (kCandidateCost + straight / std::max<std::size_t>(jokes, 1));
+        const std::size_t throughLists = kDecodeCost * decoded + lists.front()->count * kJokesPerEntry * (kCandidateCost + straight / std::max<std::size_t>(jokes, 1));
         path = straight < throughLists ? Path::Direct : Path::Lists;
     }
     if (path == Path::Direct && directAllowed) {
@@ -428,7 +425,8 @@ void SearchIndex::ForEachMatch(const std::string& baseKey, int scope,
     }
     m_lastPath = Path::Lists;
 
-    const std::size_t words = (m_ids.size() + 63) / 64;
+    const std::size_t jokes = m_ids.size();
+    const std::size_t words = ((jokes + kJokesPerEntry - 1) / kJokesPerEntry + 63) / 64;
     auto cursorOf = [&](const List* list) {
         Cursor cursor;
         if (list->bitmap) {
@@ -460,9 +458,10 @@ void SearchIndex::ForEachMatch(const std::string& baseKey, int scope,
         }
         if (!inAll)
             continue;
-        const std::size_t joke = value - 1;
-        if (check(joke) && !visit(joke))
-            return;
+        const std::size_t first = (value - 1) * kJokesPerEntry;
+        for (std::size_t joke = first; joke < std::min(first + kJokesPerEntry, jokes); ++joke)
+            if (check(joke) && !visit(joke))
+                return;
     }
 }
 

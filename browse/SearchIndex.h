@@ -50,9 +50,9 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    // The jokes holding one trigram, in joke order: either joke + 1 as
-    // differences in LEB128 (in m_deltas), or one bit a joke (in m_bits),
-    // whichever is smaller.
+    // Where one trigram is, in joke order, by entries of a few consecutive
+    // jokes: either entry + 1 as differences in LEB128 (in m_deltas), or one
+    // bit an entry (in m_bits), whichever is smaller.
     struct List {
         std::uint32_t offset = 0; // in m_deltas, or in words of m_bits
         std::uint32_t bytes = 0;
