@@ -248,6 +248,16 @@ std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
     for (Region* region : {&index->m_titleRegion, &index->m_textRegion})
         region->start.push_back(static_cast<std::uint32_t>(region->folded.size()));
     index->m_titleStart.push_back(static_cast<std::uint32_t>(index->m_titles.size()));
+    // Ids that follow one another, as a collection's usually do, need only
+    // the first.
+    const std::vector<std::int64_t>& ids = index->m_ids;
+    bool consecutive = true;
+    for (std::size_t joke = 1; joke < ids.size() && consecutive; ++joke)
+        consecutive = ids[joke - 1] < std::numeric_limits<std::int64_t>::max() && ids[joke] == ids[joke - 1] + 1;
+    if (consecutive && !ids.empty()) {
+        index->m_firstId = ids.front();
+        index->m_ids = std::vector<std::int64_t>();
+    }
     index->BuildLists();
     return index;
 }
@@ -258,9 +268,10 @@ bool SearchIndex::Add(std::int64_t id, const char* title, std::size_t titleLengt
     // Offsets are 32-bit: a collection past 1 GB of text is not indexed.
     constexpr std::size_t kLimit = std::numeric_limits<std::uint32_t>::max() / 4;
     if (m_titleRegion.folded.size() + m_textRegion.folded.size() + 3 * (titleLength + textLength) + 2 > kLimit
-        || m_titles.size() + titleLength > kLimit || m_ids.size() + 1 >= kLimit)
+        || m_titles.size() + titleLength > kLimit || m_jokeCount + 1 >= kLimit)
         return false;
     m_ids.push_back(id);
+    ++m_jokeCount;
     m_titleStart.push_back(static_cast<std::uint32_t>(m_titles.size()));
     m_titles.append(title, titleLength);
     m_titleRegion.start.push_back(static_cast<std::uint32_t>(m_titleRegion.folded.size()));
@@ -284,7 +295,7 @@ void SearchIndex::BuildLists()
     // Two passes over the folded texts: the first counts what each list
     // needs, the second fills lists made at their exact size, so nothing
     // grows while it fills and nothing is left over.
-    const std::size_t jokes = m_ids.size();
+    const std::size_t jokes = JokeCount();
     const std::size_t entries = (jokes + kJokesPerEntry - 1) / kJokesPerEntry;
     std::vector<std::uint32_t> last(kTrigramCount, 0); // the last entry + 1 listed
     std::vector<std::uint32_t> count(kTrigramCount, 0);
@@ -314,32 +325,38 @@ void SearchIndex::BuildLists()
         (list.bitmap ? bitWords : deltaBytes) += list.bitmap ? words : bytes[code];
         m_lists.push_back(list);
         m_slots[code] = static_cast<std::uint32_t>(m_lists.size());
-        bytes[code] = list.offset; // from now on: where the next delta goes
     }
-    count.clear();
-    count.shrink_to_fit();
+    // The tables by trigram go before the lists are made; the fill keeps
+    // its place by list, of which there are far fewer.
+    last = std::vector<std::uint32_t>();
+    count = std::vector<std::uint32_t>();
+    bytes = std::vector<std::uint32_t>();
+    std::vector<std::uint32_t> lastOf(m_lists.size(), 0);
+    std::vector<std::uint32_t> at(m_lists.size(), 0); // where the next delta goes
+    for (std::size_t list = 0; list < m_lists.size(); ++list)
+        at[list] = m_lists[list].offset;
     m_deltas.assign(deltaBytes, 0);
     m_bits.assign(bitWords, 0);
 
-    std::fill(last.begin(), last.end(), 0);
     for (std::size_t joke = 0; joke < jokes; ++joke) {
         const auto value = static_cast<std::uint32_t>(joke / kJokesPerEntry + 1);
         ForEachTrigram(joke, [&](std::uint32_t code) {
-            if (last[code] == value)
+            const std::uint32_t index = m_slots[code] - 1;
+            if (lastOf[index] == value)
                 return;
-            const List& list = m_lists[m_slots[code] - 1];
+            const List& list = m_lists[index];
             if (list.bitmap) {
                 m_bits[list.offset + (value - 1) / 64] |= std::uint64_t(1) << ((value - 1) % 64);
             } else {
-                std::uint32_t delta = value - last[code];
-                std::uint32_t& at = bytes[code];
+                std::uint32_t delta = value - lastOf[index];
+                std::uint32_t& next = at[index];
                 while (delta >= 0x80) {
-                    m_deltas[at++] = static_cast<std::uint8_t>(delta | 0x80);
+                    m_deltas[next++] = static_cast<std::uint8_t>(delta | 0x80);
                     delta >>= 7;
                 }
-                m_deltas[at++] = static_cast<std::uint8_t>(delta);
+                m_deltas[next++] = static_cast<std::uint8_t>(delta);
             }
-            last[code] = value;
+            lastOf[index] = value;
         });
     }
 }
@@ -382,7 +399,7 @@ void SearchIndex::ForEachMatch(const std::string& baseKey, int scope,
             Direct(baseKey, scope, visit);
             return;
         }
-        for (std::size_t joke = 0; joke < m_ids.size(); ++joke)
+        for (std::size_t joke = 0; joke < JokeCount(); ++joke)
             if (check(joke) && !visit(joke))
                 return;
         return;
@@ -409,7 +426,7 @@ void SearchIndex::ForEachMatch(const std::string& baseKey, int scope,
         // Compared in bytes read: straight through, every folded byte of the
         // scope once; through the lists, the lists decoded (at most to their
         // end) and the folded text of each candidate of the shortest one.
-        const std::size_t jokes = m_ids.size();
+        const std::size_t jokes = JokeCount();
         const std::size_t straight = (scope != 1 ? m_titleRegion.folded.size() : 0)
             + (scope != 0 ? m_textRegion.folded.size() : 0);
         std::size_t decoded = 0;
@@ -425,7 +442,7 @@ void SearchIndex::ForEachMatch(const std::string& baseKey, int scope,
     }
     m_lastPath = Path::Lists;
 
-    const std::size_t jokes = m_ids.size();
+    const std::size_t jokes = JokeCount();
     const std::size_t words = ((jokes + kJokesPerEntry - 1) / kJokesPerEntry + 63) / 64;
     auto cursorOf = [&](const List* list) {
         Cursor cursor;

@@ -42,8 +42,11 @@ public:
     // The way the last search went (Lists or Direct), for the benchmarks.
     Path LastPath() const { return m_lastPath; }
 
-    std::size_t JokeCount() const { return m_ids.size(); }
-    std::int64_t Id(std::size_t joke) const { return m_ids[joke]; }
+    std::size_t JokeCount() const { return m_jokeCount; }
+    std::int64_t Id(std::size_t joke) const
+    {
+        return m_ids.empty() ? m_firstId + static_cast<std::int64_t>(joke) : m_ids[joke];
+    }
     // The joke's title as stored (Windows-1252).
     QByteArray Title(std::size_t joke) const;
     // Memory the index holds, in bytes (for the benchmarks).
@@ -81,7 +84,9 @@ private:
 
     Region m_titleRegion;
     Region m_textRegion;
-    std::vector<std::int64_t> m_ids;
+    std::size_t m_jokeCount = 0;
+    std::vector<std::int64_t> m_ids; // empty when they follow one another from m_firstId
+    std::int64_t m_firstId = 0;
     std::string m_titles;                    // the original titles, joke after joke
     std::vector<std::uint32_t> m_titleStart; // one more at the end
     std::vector<std::uint32_t> m_slots;      // by trigram code: its list + 1, 0 for none

@@ -98,19 +98,27 @@ QByteArray RandomSearch(QRandomGenerator& random, const std::vector<QByteArray>&
 class TestSearchIndex : public QObject {
     Q_OBJECT
 private slots:
+    void indexAnswersAsTheScan_data()
+    {
+        QTest::addColumn<bool>("consecutive");
+        // Ids out of order and with gaps: the order is the stored one.
+        QTest::newRow("ids with gaps") << false;
+        // Ids that follow one another: the index keeps only the first.
+        QTest::newRow("ids one after another") << true;
+    }
     void indexAnswersAsTheScan()
     {
+        QFETCH(bool, consecutive);
         QRandomGenerator random(20240517);
         SearchStore store;
         std::vector<QByteArray> texts;
         store.Run("BEGIN");
-        // Ids out of order and with gaps: the order is the stored one.
         for (int joke = 0; joke < 2000; ++joke) {
             const QByteArray title = RandomText(random, 4, 20) + ' ' + QByteArray::number(joke);
             const QByteArray text = RandomText(random, 10, 120);
             texts.push_back(title);
             texts.push_back(text);
-            QVERIFY(store.Insert((joke * 7919) % 100003 + 1, title, text));
+            QVERIFY(store.Insert(consecutive ? joke + 40 : (joke * 7919) % 100003 + 1, title, text));
         }
         store.Run("COMMIT");
         const auto index = Browse::SearchIndex::Build(store.m_db);
