@@ -297,44 +297,42 @@ void SearchIndex::BuildLists()
     // grows while it fills and nothing is left over.
     const std::size_t jokes = JokeCount();
     const std::size_t entries = (jokes + kJokesPerEntry - 1) / kJokesPerEntry;
-    std::vector<std::uint32_t> last(kTrigramCount, 0); // the last entry + 1 listed
-    std::vector<std::uint32_t> count(kTrigramCount, 0);
-    std::vector<std::uint32_t> bytes(kTrigramCount, 0); // the deltas sum to at most `entries`: so do their sizes
+    // Each trigram gets its list when first met; the counts are kept by
+    // list (a collection meets a few thousand trigrams, not all 2^18), so
+    // the build touches little memory beyond the slot table.
+    std::vector<std::uint32_t> lastOf; // the last entry + 1 listed
     for (std::size_t joke = 0; joke < jokes; ++joke) {
         const auto value = static_cast<std::uint32_t>(joke / kJokesPerEntry + 1);
         ForEachTrigram(joke, [&](std::uint32_t code) {
-            if (last[code] == value)
+            std::uint32_t& slot = m_slots[code];
+            if (slot == 0) {
+                m_lists.emplace_back();
+                lastOf.push_back(0);
+                slot = static_cast<std::uint32_t>(m_lists.size());
+            }
+            List& list = m_lists[slot - 1];
+            std::uint32_t& last = lastOf[slot - 1];
+            if (last == value)
                 return;
-            bytes[code] += static_cast<std::uint32_t>(VarintSize(value - last[code]));
-            ++count[code];
-            last[code] = value;
+            // The deltas sum to at most `entries`: so do their sizes.
+            list.bytes += static_cast<std::uint32_t>(VarintSize(value - last));
+            ++list.count;
+            last = value;
         });
     }
     const std::size_t words = (entries + 63) / 64;
     std::size_t deltaBytes = 0;
     std::size_t bitWords = 0;
-    m_lists.reserve(static_cast<std::size_t>(std::count_if(count.begin(), count.end(), [](std::uint32_t c) { return c > 0; })));
-    for (std::size_t code = 0; code < kTrigramCount; ++code) {
-        if (count[code] == 0)
-            continue;
-        List list;
-        list.count = count[code];
-        list.bytes = bytes[code];
-        list.bitmap = bytes[code] > words * sizeof(std::uint64_t);
-        list.offset = static_cast<std::uint32_t>(list.bitmap ? bitWords : deltaBytes);
-        (list.bitmap ? bitWords : deltaBytes) += list.bitmap ? words : bytes[code];
-        m_lists.push_back(list);
-        m_slots[code] = static_cast<std::uint32_t>(m_lists.size());
-    }
-    // The tables by trigram go before the lists are made; the fill keeps
-    // its place by list, of which there are far fewer.
-    last = std::vector<std::uint32_t>();
-    count = std::vector<std::uint32_t>();
-    bytes = std::vector<std::uint32_t>();
-    std::vector<std::uint32_t> lastOf(m_lists.size(), 0);
+    m_lists.shrink_to_fit();
     std::vector<std::uint32_t> at(m_lists.size(), 0); // where the next delta goes
-    for (std::size_t list = 0; list < m_lists.size(); ++list)
-        at[list] = m_lists[list].offset;
+    for (std::size_t index = 0; index < m_lists.size(); ++index) {
+        List& list = m_lists[index];
+        list.bitmap = list.bytes > words * sizeof(std::uint64_t);
+        list.offset = static_cast<std::uint32_t>(list.bitmap ? bitWords : deltaBytes);
+        (list.bitmap ? bitWords : deltaBytes) += list.bitmap ? words : list.bytes;
+        at[index] = list.offset;
+        lastOf[index] = 0;
+    }
     m_deltas.assign(deltaBytes, 0);
     m_bits.assign(bitWords, 0);
 
