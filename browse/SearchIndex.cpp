@@ -33,13 +33,15 @@ constexpr std::size_t kTrigramCount = std::size_t(kTrigramMask) + 1;
 constexpr std::size_t kJokesPerEntry = 2;
 // Beyond this, room is not taken ahead (the build refuses 1 GB of text anyway).
 constexpr std::size_t kMaxReserve = std::size_t(1) << 30;
-// What decoding one byte of a list costs, against reading one byte of folded
-// text straight through (measured with bench_search: both are a few
-// nanoseconds, the decoding a branchy loop, the reading vector compares).
+// Rough costs, in bytes of folded text read straight through (a vector
+// compare of 16 bytes at a time): decoding one byte of a list, a branchy
+// loop; and taking one candidate beyond reading its text, the bit tests or
+// list steps of the other trigrams, the call and the cache misses (with
+// bench_search --path at 100,000 jokes, a candidate cost about as much as
+// 500 bytes read straight through). Either way gives the same jokes: a poor
+// estimate only costs time.
 constexpr std::size_t kDecodeCost = 4;
-// What taking one candidate costs beyond reading its text: the bit tests or
-// list steps of the other trigrams, and the call.
-constexpr std::size_t kCandidateCost = 32;
+constexpr std::size_t kCandidateCost = 512;
 
 std::array<std::uint8_t, 256> MakeClasses()
 {
