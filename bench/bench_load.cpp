@@ -46,7 +46,7 @@ constexpr const char* kUsage = "usage: bench_load [--runs N] [SIZE...]   (defaul
 
 constexpr double kTargetRatio = 1.15;
 constexpr int kTargetSize = 100000;
-// The index build's most share of the whole load (load and index build).
+// The index build's most time, as a share of the load's own time.
 constexpr double kIndexShare = 0.25;
 
 // A store without window: the load runs no list request, so rows go nowhere.
@@ -295,15 +295,16 @@ int main(int argc, char** argv)
         return 1;
 
     std::printf("Medians (ratio = median loader / median plain):\n");
-    std::printf("%8s %5s %11s %11s %7s %10s %7s %10s %10s %10s %10s %8s %8s\n", "jokes", "runs", "loader ms",
-                "plain ms", "ratio", "index ms", "share", "start RSS", "peak RSS", "database", "index", "records",
-                "file MB");
+    std::printf("%8s %5s %11s %11s %7s %10s %7s %7s %10s %10s %10s %10s %8s %8s\n", "jokes", "runs", "loader ms",
+                "plain ms", "ratio", "index ms", "/load", "/both", "start RSS", "peak RSS", "database", "index",
+                "records", "file MB");
     for (const Result& r : results)
-        std::printf("%8d %5d %11.2f %11.2f %7.3f %10.2f %6.1f%% %7.1f MB %7.1f MB %7.1f MB %7.1f MB %5.1f MB %8.1f\n",
-                    r.jokes, r.runs, r.loaderMs, r.plainMs, r.loaderMs / r.plainMs, r.indexMs,
-                    100.0 * r.indexMs / (r.loaderMs + r.indexMs), r.startRssMb, r.peakRssMb, r.databaseMb, r.indexMb,
-                    r.recordsMb, r.fileMb);
-    std::printf("(share = index build / (load + index build): the part of the whole load the index takes)\n");
+        std::printf(
+            "%8d %5d %11.2f %11.2f %7.3f %10.2f %6.1f%% %6.1f%% %7.1f MB %7.1f MB %7.1f MB %7.1f MB %5.1f MB %8.1f\n",
+            r.jokes, r.runs, r.loaderMs, r.plainMs, r.loaderMs / r.plainMs, r.indexMs, 100.0 * r.indexMs / r.loaderMs,
+            100.0 * r.indexMs / (r.loaderMs + r.indexMs), r.startRssMb, r.peakRssMb, r.databaseMb, r.indexMb,
+            r.recordsMb, r.fileMb);
+    std::printf("(/load = index build / load: the target's measure; /both = index build / (load + index build))\n");
     for (const Result& r : results) {
         if (r.jokes != kTargetSize)
             continue;
@@ -313,8 +314,8 @@ int main(int argc, char** argv)
     }
     bool indexMet = true;
     for (const Result& r : results)
-        indexMet = indexMet && r.indexMs <= kIndexShare * (r.loaderMs + r.indexMs);
-    std::printf("Target at every size: index build <= %.0f %% of the load with it: %s\n", 100 * kIndexShare,
+        indexMet = indexMet && r.indexMs <= kIndexShare * r.loaderMs;
+    std::printf("Target at every size: index build <= %.0f %% of the load time: %s\n", 100 * kIndexShare,
                 indexMet ? "met" : "NOT met");
     return 0;
 }

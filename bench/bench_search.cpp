@@ -3,13 +3,15 @@
 // every joke with the same matching rules.
 //
 //   bench_search [--runs N] [--only nothing|cap|some|hard] [--cap N] [--shipped FILE]
-//                [--fts5 on|off] [SIZE...]
+//                [--fts5 on|off] [--path auto|lists|direct] [SIZE...]
 //
 // Sizes default to 1000 10000 100000; --only keeps one kind of search, --cap
 // sets the most titles a listing keeps (the program's own cap by default),
 // --shipped measures a packed collection file instead of synthetic ones, and
 // --fts5 on also builds an FTS5 trigram table over the same folded texts and
-// times its query for each search, to compare the two kinds of index.
+// times its query for each search, to compare the two kinds of index;
+// --path makes the index go one way for every search (through its lists, or
+// straight through the folded texts) instead of choosing, to compare them.
 //
 // For each size a synthetic collection is packed into QuolibracLite.qlb in a
 // temporary working folder, and the real main window is built on it
@@ -74,7 +76,7 @@ namespace {
 
 constexpr const char* kProgram = "bench_search";
 constexpr const char* kUsage = "usage: bench_search [--runs N] [--only nothing|cap|some|hard] [--cap N] [--shipped FILE]\n"
-                               "       [--fts5 on|off] [SIZE...]\n"
+                               "       [--fts5 on|off] [--path auto|lists|direct] [SIZE...]\n"
                                "       (default sizes: 1000 10000 100000)\n";
 
 // At 100,000 jokes the worst keystroke of every search must cost at most this
@@ -120,6 +122,8 @@ const char* const kSomeFallback[2] = {"aujourd'hui", "ecole"};
 
 int g_cap = kMaxListed;
 bool g_fts5 = false;
+Browse::SearchIndex::Path g_path = Browse::SearchIndex::Path::Auto;
+const char* const kPathNames[3] = {"auto", "lists", "direct"};
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -582,6 +586,7 @@ Result Measure(int jokes, int runs, int only)
     result.jokes = dlg->m_nJokeCount;
     if (!dlg->m_searchIndex)
         Fail("the window built no search index");
+    dlg->m_searchIndex->SetPath(g_path);
     if (dlg->m_nMode != MODE_KEYWORD || !dlg->m_editSearch->isVisible())
         Fail("the window did not start in the keyword mode");
     result.setupRssMb = Bench::PeakRssMb();
@@ -663,6 +668,14 @@ int main(int argc, char** argv)
             g_cap = static_cast<int>(cap);
             return true;
         }
+        if (std::strcmp(name, "--path") == 0) {
+            for (int path = 0; path < 3; ++path)
+                if (std::strcmp(value, kPathNames[path]) == 0) {
+                    g_path = static_cast<Browse::SearchIndex::Path>(path);
+                    return true;
+                }
+            return false;
+        }
         if (std::strcmp(name, "--fts5") == 0) {
             g_fts5 = std::strcmp(value, "on") == 0;
             return g_fts5 || std::strcmp(value, "off") == 0;
@@ -706,8 +719,9 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     workDir.Enter();
 
-    std::printf("QuolibracLite search benchmark: SQLite %s, build type %s, Qt platform %s, cap %d\n",
-                sqlite3_libversion(), QL_BENCH_BUILD_TYPE, qgetenv("QT_QPA_PLATFORM").constData(), g_cap);
+    std::printf("QuolibracLite search benchmark: SQLite %s, build type %s, Qt platform %s, cap %d, index path %s\n",
+                sqlite3_libversion(), QL_BENCH_BUILD_TYPE, qgetenv("QT_QPA_PLATFORM").constData(), g_cap,
+                kPathNames[static_cast<int>(g_path)]);
 #ifndef NDEBUG
     std::printf("WARNING: assertions are on; this is not an optimised build, figures mean little.\n");
 #endif

@@ -6,7 +6,7 @@
 #   bash bench/run_bench.sh search 100000    the search benchmark alone, one size
 # The arguments after the optional benchmark name go to each benchmark run:
 # [--runs N] [SIZE...]; the search benchmark also takes --only nothing|cap|some|hard,
-# --cap N, --shipped FILE and --fts5 on|off.
+# --cap N, --shipped FILE, --fts5 on|off and --path auto|lists|direct.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

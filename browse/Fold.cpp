@@ -16,6 +16,9 @@ struct Folded {
 struct Tables {
     std::array<Folded, 256> fold{};
     std::array<unsigned char, 256> base{};
+    // Folded and without accent at once, for the bytes that fold to one
+    // byte; 0 for the others (and for the byte 0 itself, which folds to 0).
+    std::array<unsigned char, 256> foldBase{};
 };
 
 Tables MakeTables()
@@ -73,6 +76,9 @@ Tables MakeTables()
     base(0xFF, 0xFF, 'y'); // ÿ
     base(0x9A, 0x9A, 's'); // š
     base(0x9E, 0x9E, 'z'); // ž
+    for (int b = 0; b < 256; ++b)
+        if (t.fold[b].length == 1)
+            t.foldBase[b] = t.base[static_cast<unsigned char>(t.fold[b].bytes[0])];
     return t;
 }
 
@@ -102,11 +108,25 @@ unsigned char BaseLetter(unsigned char folded)
 
 void FoldBase(const char* text, std::size_t length, std::string& out)
 {
+    // Sized once, then written in place: the search index folds every text
+    // of the collection through here.
     const Tables& t = Table();
+    std::size_t folded = length;
+    for (std::size_t i = 0; i < length; ++i)
+        folded += t.fold[static_cast<unsigned char>(text[i])].length - 1u;
+    std::size_t at = out.size();
+    out.resize(at + folded);
+    char* write = out.data();
     for (std::size_t i = 0; i < length; ++i) {
-        const Folded& f = t.fold[static_cast<unsigned char>(text[i])];
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const unsigned char one = t.foldBase[byte];
+        if (one != 0) {
+            write[at++] = static_cast<char>(one);
+            continue;
+        }
+        const Folded& f = t.fold[byte];
         for (unsigned char k = 0; k < f.length; ++k)
-            out.push_back(static_cast<char>(t.base[static_cast<unsigned char>(f.bytes[k])]));
+            write[at++] = static_cast<char>(t.base[static_cast<unsigned char>(f.bytes[k])]);
     }
 }
 

@@ -1,8 +1,9 @@
 // An index of the collection's titles and texts for the text search: the
-// accent-free folded texts (see Fold.h) held in memory, with the jokes that
-// hold each trigram. A search intersects the lists of its trigrams and checks
-// each candidate against the folded text, so that it reads only the jokes
-// that can match instead of every joke.
+// accent-free folded titles and texts (see Fold.h) held in memory, with the
+// jokes that hold each trigram. A search that only few jokes can match
+// intersects the lists of its trigrams and checks each candidate against its
+// folded text; one whose trigrams are all common reads the folded texts
+// straight through instead, which then costs less than reading the lists.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,13 @@ namespace Browse {
 
 class SearchIndex {
 public:
+    // How a search finds its jokes. Both ways answer the same jokes; Auto
+    // picks the cheaper one for each search, the others exist so that the
+    // two can be compared.
+    enum class Path { Auto,
+                      Lists,
+                      Direct };
+
     // Reads every joke (id, title, text) in the order of their ids and indexes it.
     // Answers null when the jokes cannot be read (the search then scans).
     static std::unique_ptr<SearchIndex> Build(sqlite3* db);
@@ -29,35 +37,64 @@ public:
     // accent-free key (BaseKey), in id order, until `visit` answers false.
     void ForEachMatch(const std::string& baseKey, int scope, const std::function<bool(std::size_t)>& visit) const;
 
-    std::size_t JokeCount() const { return m_ids.size(); }
-    std::int64_t Id(std::size_t joke) const { return m_ids[joke]; }
+    // The way searches go from now on (Auto unless told otherwise).
+    void SetPath(Path path) { m_path = path; }
+    // The way the last search went (Lists or Direct), for the benchmarks.
+    Path LastPath() const { return m_lastPath; }
+
+    std::size_t JokeCount() const { return m_jokeCount; }
+    std::int64_t Id(std::size_t joke) const
+    {
+        return m_ids.empty() ? m_firstId + static_cast<std::int64_t>(joke) : m_ids[joke];
+    }
     // The joke's title as stored (Windows-1252).
     QByteArray Title(std::size_t joke) const;
     // Memory the index holds, in bytes (for the benchmarks).
     std::size_t MemoryBytes() const;
 
 private:
-    struct Posting {
-        std::vector<std::uint8_t> deltas; // joke + 1, as differences in LEB128
-        std::uint32_t last = 0;           // the last joke added, plus 1
+    // Where one trigram is, in joke order, by entries of a few consecutive
+    // jokes: either entry + 1 as differences in LEB128 (in m_deltas), or one
+    // bit an entry (in m_bits), whichever is smaller.
+    struct List {
+        std::uint32_t offset = 0; // in m_deltas, or in words of m_bits
+        std::uint32_t bytes = 0;
         std::uint32_t count = 0;
+        bool bitmap = false;
+    };
+
+    // Folded texts of one kind (titles or texts), joke after joke, each
+    // followed by a zero byte that no key holds, so no match spans two jokes.
+    struct Region {
+        std::string folded;
+        std::vector<std::uint32_t> start; // where each joke's starts; one more at the end
+
+        std::size_t Length(std::size_t joke) const { return start[joke + 1] - 1 - start[joke]; }
+        bool Holds(std::size_t joke, const std::string& key) const;
+        // The first joke from `joke` on that holds `key`, or npos.
+        std::size_t Next(std::size_t joke, const std::string& key) const;
     };
 
     SearchIndex();
-    bool Add(std::int64_t id, const char* title, std::size_t titleLength, const char* text,
-             std::size_t textLength);
-    void AddTrigrams(std::size_t from, std::size_t to, std::uint32_t joke);
-    bool RegionHolds(std::size_t from, std::size_t to, const std::string& key) const;
+    bool Add(std::int64_t id, const char* title, std::size_t titleLength, const char* text, std::size_t textLength);
+    void BuildLists();
+    template <typename Visit>
+    void ForEachTrigram(std::size_t joke, Visit visit) const;
+    bool Direct(const std::string& baseKey, int scope, const std::function<bool(std::size_t)>& visit) const;
 
-    std::string m_folded;                   // the folded titles and texts, joke after joke
-    std::vector<std::uint32_t> m_start;     // where each joke's title starts; one more at the end
-    std::vector<std::uint32_t> m_textStart; // where each joke's text starts
-    std::vector<std::int64_t> m_ids;
+    Region m_titleRegion;
+    Region m_textRegion;
+    std::size_t m_jokeCount = 0;
+    std::vector<std::int64_t> m_ids; // empty when they follow one another from m_firstId
+    std::int64_t m_firstId = 0;
     std::string m_titles;                    // the original titles, joke after joke
     std::vector<std::uint32_t> m_titleStart; // one more at the end
-    std::vector<std::uint32_t> m_slots;      // by trigram code: its posting + 1, 0 for none
-    std::vector<Posting> m_postings;         // the trigrams met, in the order met
-    const Posting* Find(std::uint32_t code) const;
+    std::vector<std::uint32_t> m_slots;      // by trigram code: its list + 1, 0 for none
+    std::vector<List> m_lists;               // the trigrams met
+    std::vector<std::uint8_t> m_deltas;
+    std::vector<std::uint64_t> m_bits;
+    Path m_path = Path::Auto;
+    mutable Path m_lastPath = Path::Lists;
 };
 
 } // namespace Browse

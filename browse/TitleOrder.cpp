@@ -275,9 +275,22 @@ int CompareCp1252(const QByteArray& a, const QByteArray& b)
 
 void SortCp1252(std::vector<QByteArray>& texts)
 {
-    // Most pairs part on a plain character: compared in place, no key made.
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const QByteArray& a, const QByteArray& b) { return CompareCp1252(a, b) < 0; });
+    // Each text's key made once, rather than in each of the n log n compares
+    // (titles ending in a number would make two keys at every compare). The
+    // keys compare as CompareCp1252 does before its tie-break.
+    std::vector<std::pair<Key, std::size_t>> keyed;
+    keyed.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        keyed.emplace_back(MakeKey(reinterpret_cast<const unsigned char*>(texts[i].constData()), texts[i].size()), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [&texts](const auto& a, const auto& b) {
+        const int primary = a.first.compare(b.first);
+        return primary != 0 ? primary < 0 : TieBreak(texts[a.second], texts[b.second]) < 0;
+    });
+    std::vector<QByteArray> sorted;
+    sorted.reserve(texts.size());
+    for (const auto& entry : keyed)
+        sorted.push_back(std::move(texts[entry.second]));
+    texts.swap(sorted);
 }
 
 } // namespace TitleOrder

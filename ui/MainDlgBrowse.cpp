@@ -93,8 +93,12 @@ void CMainDlg::SearchText()
     m_bMore = found.more;
     // The list shows the titles sorted, in one step.
     m_listResults->BeginAdding();
-    for (const QByteArray& title : found.titles)
-        AddResult(title.constData());
+    // The titles are shared with the result, not copied; like every listing,
+    // a title ends at its first zero byte.
+    for (const QByteArray& title : found.titles) {
+        const auto length = static_cast<qsizetype>(qstrlen(title.constData()));
+        m_listResults->AddEntry(length == title.size() ? title : title.left(length));
+    }
     m_listResults->EndAdding();
     if (found.rc != 0 && !found.more)
         ReportSqlError(sqlite3_mprintf("%s", found.error.constData()));

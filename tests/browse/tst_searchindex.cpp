@@ -99,42 +99,59 @@ QByteArray RandomSearch(QRandomGenerator& random, const std::vector<QByteArray>&
 class TestSearchIndex : public QObject {
     Q_OBJECT
 private slots:
+    void indexAnswersAsTheScan_data()
+    {
+        QTest::addColumn<bool>("consecutive");
+        // Ids out of order and with gaps: the order is the stored one.
+        QTest::newRow("ids with gaps") << false;
+        // Ids that follow one another: the index keeps only the first.
+        QTest::newRow("ids one after another") << true;
+    }
     void indexAnswersAsTheScan()
     {
+        QFETCH(bool, consecutive);
         QRandomGenerator random(20240517);
         SearchStore store;
         std::vector<QByteArray> texts;
         store.Run("BEGIN");
-        // Ids out of order and with gaps: the order is the stored one.
         for (int joke = 0; joke < 2000; ++joke) {
             const QByteArray title = RandomText(random, 4, 20) + ' ' + QByteArray::number(joke);
             const QByteArray text = RandomText(random, 10, 120);
             texts.push_back(title);
             texts.push_back(text);
-            QVERIFY(store.Insert((joke * 7919) % 100003 + 1, title, text));
+            QVERIFY(store.Insert(consecutive ? joke + 40 : (joke * 7919) % 100003 + 1, title, text));
         }
         store.Run("COMMIT");
         const auto index = Browse::SearchIndex::Build(store.m_db);
         QVERIFY(index);
         QCOMPARE(index->JokeCount(), std::size_t(2000));
 
+        using Path = Browse::SearchIndex::Path;
         int found = 0;
         int capped = 0;
         int accented = 0;
+        int viaPath[3] = {0, 0, 0}; // searches the automatic choice sent each way
         for (int i = 0; i < 250; ++i) {
             const QByteArray search = RandomSearch(random, texts);
             const std::string key = Browse::SearchKey(search.constData());
             accented += key != Browse::BaseKey(key) ? 1 : 0;
             for (int scope = 0; scope < 3; ++scope) {
                 for (const int cap : {5, INT_MAX}) {
-                    const auto viaIndex = Browse::RunTextSearch(store, index.get(), search.constData(), scope, cap);
                     const auto viaScan = Browse::ScanTextSearch(store, search.constData(), scope, cap);
-                    const QByteArray what = search.toHex() + " scope " + QByteArray::number(scope) + " cap "
-                        + QByteArray::number(cap);
-                    QVERIFY2(viaIndex.titles == viaScan.titles, what.constData());
-                    QCOMPARE(viaIndex.rc, viaScan.rc);
-                    QCOMPARE(viaIndex.more, viaScan.more);
-                    QCOMPARE(viaIndex.status, viaScan.status);
+                    // Through the lists, straight through the folded texts,
+                    // and the way the index chooses: all three as the scan.
+                    for (const Path path : {Path::Lists, Path::Direct, Path::Auto}) {
+                        index->SetPath(path);
+                        const auto viaIndex = Browse::RunTextSearch(store, index.get(), search.constData(), scope, cap);
+                        const QByteArray what = search.toHex() + " scope " + QByteArray::number(scope) + " cap "
+                            + QByteArray::number(cap) + " path " + QByteArray::number(int(path));
+                        QVERIFY2(viaIndex.titles == viaScan.titles, what.constData());
+                        QCOMPARE(viaIndex.rc, viaScan.rc);
+                        QCOMPARE(viaIndex.more, viaScan.more);
+                        QCOMPARE(viaIndex.status, viaScan.status);
+                        if (path == Path::Auto && cap == INT_MAX)
+                            ++viaPath[int(index->LastPath())];
+                    }
                     found += viaScan.titles.empty() ? 0 : 1;
                     capped += viaScan.more ? 1 : 0;
                 }
@@ -142,10 +159,13 @@ private slots:
         }
         QVERIFY(store.messages.empty());
         // The draw covers what it is meant to: searches that find, that stop
-        // at a cap, and accented ones.
+        // at a cap, and accented ones; and the automatic choice took each way.
         QVERIFY2(found > 500, QByteArray::number(found).constData());
         QVERIFY2(capped > 100, QByteArray::number(capped).constData());
         QVERIFY2(accented > 50, QByteArray::number(accented).constData());
+        QVERIFY2(viaPath[int(Path::Lists)] > 20 && viaPath[int(Path::Direct)] > 20,
+                 (QByteArray::number(viaPath[int(Path::Lists)]) + " " + QByteArray::number(viaPath[int(Path::Direct)]))
+                     .constData());
     }
 
     void statusAndCap_data()

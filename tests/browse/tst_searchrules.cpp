@@ -196,6 +196,20 @@ private slots:
         QFETCH(QByteArray, key);
         QCOMPARE(QByteArray::fromStdString(Browse::SearchKey(typed.constData())), key);
     }
+
+    // What the index holds is the folded text without its accents, byte for
+    // byte, whatever the byte, also after text already folded.
+    void indexFoldingIsFoldThenBase()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char byte[] = {'x', static_cast<char>(b), 'y'};
+            std::string folded;
+            Browse::FoldText(byte, sizeof byte, folded);
+            std::string base = "ab";
+            Browse::FoldBase(byte, sizeof byte, base);
+            QCOMPARE(QByteArray::fromStdString(base), "ab" + QByteArray::fromStdString(Browse::BaseKey(folded)));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSearchRules)
