@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -150,7 +151,7 @@ void Apply(QWidget* dialog, const CTheme* theme)
         } else if (qobject_cast<QComboBox*>(control)) {
             // The closed box is drawn as a button; its list is found on its own.
             control->setPalette(ReadableDisabledButton(QPalette(), ratio));
-        } else if (qobject_cast<QTextEdit*>(control)) {
+        } else if (qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)) {
             // A text field of several lines is an edit field too (the main
             // window gives its joke view a colour of its own afterwards).
             SetField(control, theme->m_brEdit, theme->m_bEditGiven, *theme);
