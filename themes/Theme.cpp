@@ -107,6 +107,18 @@ void CTheme::Load(const char* path)
     m_nRoundedCorners = std::clamp(Text::LeadingInt(value), 0, 200);
 }
 
+double CTheme::ContrastTarget() const
+{
+    if (!m_bBackgroundGiven)
+        return Theme::kReadableRatio;
+    const QColor background = Theme::AverageColour(m_brBackground);
+    for (COLORREF label : {m_crTitle, m_crSearchInfo, m_crDatabaseInfo, m_crThemeName}) {
+        if (Theme::ContrastRatio(ToQColor(label), background) < Theme::kHighContrastRatio)
+            return Theme::kReadableRatio;
+    }
+    return Theme::kHighContrastRatio;
+}
+
 bool CTheme::InThemeFolders(const QString& path)
 {
     // Links resolved: a link in a themes folder to a file elsewhere names
@@ -270,6 +282,37 @@ QColor ReadableTextOn(const QColor& background)
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+QColor WithContrast(const QColor& colour, const QColor& background, double ratio)
+{
+    const QColor start(colour.red(), colour.green(), colour.blue());
+    if (ContrastRatio(start, background) >= ratio)
+        return start;
+    const QColor extreme = ReadableTextOn(background);
+    if (ContrastRatio(extreme, background) <= ratio)
+        return extreme; // nothing better exists
+    // Lightness alone moves every channel the same way, so the contrast grows
+    // steadily from the colour towards black or white: the least step that
+    // reaches the ratio is found by halving. Each try is rounded to the 8-bit
+    // colour it will be drawn in, so the answer reaches the ratio as drawn.
+    const QColor hsl = start.toHsl();
+    const float hue = std::max(0.0f, hsl.hslHueF());
+    const float saturation = hsl.hslSaturationF();
+    auto at = [&](float lightness) {
+        const QColor c = QColor::fromHslF(hue, saturation, lightness).toRgb();
+        return QColor(c.red(), c.green(), c.blue());
+    };
+    float failing = hsl.lightnessF();
+    float reaching = extreme == QColor(255, 255, 255) ? 1.0f : 0.0f;
+    for (int step = 0; step < 24; ++step) {
+        const float middle = (failing + reaching) / 2;
+        if (ContrastRatio(at(middle), background) >= ratio)
+            reaching = middle;
+        else
+            failing = middle;
+    }
+    return at(reaching);
 }
 
 QColor AverageColour(const QImage& picture)

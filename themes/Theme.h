@@ -80,6 +80,13 @@ public:
     COLORREF m_crThemeName = 0;
     int m_nRoundedCorners = 0;
 
+    // The least contrast every colour the program picks itself (search marks,
+    // links, placeholders, disabled texts) reaches on its background: 4.5:1,
+    // or 7:1 for a high-contrast theme, one that gives the window's
+    // background and whose four label colours all reach 7:1 on it, so that
+    // what the program adds keeps the theme's own level.
+    double ContrastTarget() const;
+
     // Which backgrounds the theme itself gave (the others are the
     // application's own, with text colours to match). Where a theme gives
     // one, the text on it is drawn in black or white, whichever reads better.
@@ -103,6 +110,17 @@ double RelativeLuminance(const QColor& colour);
 double ContrastRatio(const QColor& a, const QColor& b);
 // Black or white, whichever contrasts more with `background`.
 QColor ReadableTextOn(const QColor& background);
+
+// The contrast a text must reach on its background, and the one a
+// high-contrast theme keeps.
+constexpr double kReadableRatio = 4.5;
+constexpr double kHighContrastRatio = 7.0;
+
+// `colour` made to reach `ratio` against `background` with the least change
+// of lightness: same hue and saturation, lighter on a dark background, darker
+// on a light one. A colour that reaches it already is kept as it is; where no
+// lightness reaches it, the answer is black or white, whichever contrasts more.
+QColor WithContrast(const QColor& colour, const QColor& background, double ratio);
 // The colour a brush looks like from afar: its colour, or the average of
 // its picture.
 QColor AverageColour(const QBrush& brush);

@@ -202,6 +202,44 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& control)
     return nullptr;
 }
 
+// A text of one line gets at least the room its text takes. Dialog units
+// follow the font's average character width and height, but a given text
+// does not grow exactly with them (hinting, the rounding of the units, the
+// line spacing of some sizes): at some font sizes a text sized in units
+// would lose its last pixels or the foot of its letters. The text grows
+// away from the edge its alignment holds. Texts that wrap or shorten
+// themselves, links (which fit themselves) and pictures keep their place.
+QRect FitText(const QWidget* control, QRect rect, unsigned style)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || label->wordWrap() || qobject_cast<const CLinkStatic*>(label) || !label->pixmap().isNull())
+        return rect;
+    const QFontMetrics metrics(label->font());
+    // A text set later is as high as any other line.
+    const QString text = label->text().isEmpty() ? QStringLiteral("Ég") : label->text();
+    const QSize needed = metrics.boundingRect(QRect(), int(Qt::AlignLeft | Qt::AlignTop), text).size();
+    const QMargins frame = label->contentsMargins();
+    const int height = needed.height() + frame.top() + frame.bottom();
+    if (height > rect.height()) {
+        const int more = height - rect.height();
+        if (style & Style::VCenter)
+            rect.adjust(0, -(more / 2), 0, more - more / 2);
+        else
+            rect.setHeight(height);
+    }
+    const int width = needed.width() + frame.left() + frame.right();
+    if (!(style & Style::Elide) && !label->text().isEmpty() && width > rect.width()) {
+        const int more = width - rect.width();
+        if (style & Style::Right)
+            rect.setLeft(rect.left() - more);
+        else if (style & Style::Center)
+            rect.adjust(-(more / 2), 0, more - more / 2, 0);
+        else
+            rect.setWidth(width);
+    }
+    return rect;
+}
+
 } // namespace
 
 QList<QWidget*> CreateControls(QDialog* dialog, const ControlTemplate* table, std::size_t count)
@@ -218,7 +256,7 @@ QList<QWidget*> CreateControls(QDialog* dialog, const ControlTemplate* table, st
         if (control.style & Style::VScroll)
             if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget))
                 scrolled->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        Place(units, widget, control.x, control.y, control.cx, control.cy);
+        widget->setGeometry(FitText(widget, units.Rect(control.x, control.y, control.cx, control.cy), control.style));
         controls << widget;
     }
     return controls;
@@ -243,7 +281,7 @@ void ArrangeControls(QDialog* dialog, const ControlTemplate* table, std::size_t 
             rect.setBottom(rect.bottom() + dy);
         else if (control.style & Style::AnchorBottom)
             rect.translate(0, dy);
-        widget->setGeometry(rect);
+        widget->setGeometry(FitText(widget, rect, control.style));
     }
 }
 

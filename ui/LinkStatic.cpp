@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QTimerEvent>
 
+#include <algorithm>
+
 namespace {
 // Caption of the program's error boxes.
 const char kApplicationName[] = "QuolibracLite";
@@ -114,9 +116,12 @@ void CLinkStatic::FitToText()
     int right = window.x() + window.width();
     int bottom = window.y() + window.height();
 
+    // The text's drawn extent: its advance can fall a pixel short of what
+    // its last letter covers.
     const QFontMetrics metrics(m_fontUnderlined);
-    const int textWidth = metrics.horizontalAdvance(text());
-    const int textHeight = metrics.height();
+    const QRect drawn = metrics.boundingRect(QRect(), int(Qt::AlignLeft | Qt::AlignTop), text());
+    const int textWidth = std::max(metrics.horizontalAdvance(text()), drawn.width());
+    const int textHeight = std::max(metrics.height(), drawn.height());
     const int wantedWidth = textWidth + (window.width() - client.width());
     const int wantedHeight = textHeight + (window.height() - client.height());
 

@@ -58,10 +58,16 @@ public:
     // then visited, then unvisited.
     QColor CtlColor() const;
 
+    // The usual link colours, before they are made readable on the
+    // background the control stands on (ThemeColours).
+    static constexpr QRgb kUnvisited = 0x0000EE;
+    static constexpr QRgb kVisited = 0x551A8B;
+    static constexpr QRgb kHover = 0xFF0000;
+
     // State, in the order the control keeps it.
-    QColor m_crUnvisited = QColor(0, 0, 238);
-    QColor m_crVisited = QColor(85, 26, 139);
-    QColor m_crHover = QColor(255, 0, 0);
+    QColor m_crUnvisited = QColor(kUnvisited);
+    QColor m_crVisited = QColor(kVisited);
+    QColor m_crHover = QColor(kHover);
     bool m_bHover = false;
     bool m_bVisited = false; // outcome of the last click: the target opened
     int m_nUnderlineMode = UNDERLINE_HOVER;

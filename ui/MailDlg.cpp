@@ -21,7 +21,7 @@ namespace Style = Dialog::Style;
 // The dialog's template, in tab order (the labels take no focus).
 const Dialog::ControlTemplate kTemplate[] = {
     {0, nullptr, Kind::Static, "Envoyer la blague", 37, 17, 58, 8, Style::Left},
-    {IDC_MAIL_JOKE_TITLE, "IDC_MAIL_JOKE_TITLE", Kind::Static, "Titre blague", 105, 17, 140, 8, Style::Left},
+    {IDC_MAIL_JOKE_TITLE, "IDC_MAIL_JOKE_TITLE", Kind::Static, "Titre blague", 105, 17, 140, 8, Style::Left | Style::Elide},
     {0, nullptr, Kind::Static, "En tant que", 57, 41, 38, 8, Style::Left},
     {IDC_MAIL_SENDER, "IDC_MAIL_SENDER", Kind::Edit, nullptr, 105, 38, 140, 14, 0},
     {0, nullptr, Kind::Static, "En utilisant le serveur smtp", 7, 68, 88, 8, Style::Left},

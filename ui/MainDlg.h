@@ -263,6 +263,10 @@ private:
     // when the message is too long for the line (-1: its end).
     void SetStatus(const QString& message, qsizetype elideStart = -1, qsizetype elideLength = 0);
     void MarkSearchText();
+    // The colour of the search marks on the view's background, and the marks
+    // on show recoloured after a change of theme.
+    QColor MarkColour() const;
+    void RecolourMarks();
     void ShowDatabaseStatus();
     void ApplyControlColours();
     // The window's saved place, size and maximised state: restored at start

@@ -16,10 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -219,7 +222,7 @@ void CMainDlg::MarkSearchText()
 
     QTextCharFormat mark;
     mark.setFontWeight(QFont::Bold);
-    mark.setForeground(QColor(255, 0, 0));
+    mark.setForeground(MarkColour());
     // Each byte of the text is one character of the view, so byte offsets
     // address it.
     for (const Browse::Mark& at : Browse::FindMarks(m_szShownJoke, m_szSearch)) {
@@ -234,6 +237,41 @@ void CMainDlg::MarkSearchText()
     m_richJoke->setTextCursor(caret);
     // What comes into the view later (the next joke, typing) carries no mark.
     m_richJoke->setCurrentCharFormat(m_cfBase);
+}
+
+QColor CMainDlg::MarkColour() const
+{
+    // Red, as light or as dark as the view's background needs for the marks
+    // to read as well as the theme asks.
+    return Theme::WithContrast(QColor(255, 0, 0), m_richJoke->palette().color(QPalette::Base),
+                               m_theme.ContrastTarget());
+}
+
+void CMainDlg::RecolourMarks()
+{
+    // The marks are the only stretches of the view with a colour of their
+    // own; the caret and the scroll position stay where they are.
+    // Found first, recoloured after: a change of format may merge fragments.
+    std::vector<std::pair<int, int>> marks;
+    for (QTextBlock block = m_richJoke->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                marks.emplace_back(fragment.position(), fragment.length());
+        }
+    }
+    if (marks.empty())
+        return;
+    QTextCharFormat recoloured;
+    recoloured.setForeground(MarkColour());
+    QTextCursor cursor(m_richJoke->document());
+    cursor.beginEditBlock();
+    for (const auto& [start, length] : marks) {
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(recoloured);
+    }
+    cursor.endEditBlock();
 }
 
 void CMainDlg::OnToggleFavourite()
@@ -256,5 +294,6 @@ void CMainDlg::CaptureBaseFormat()
     m_cfBase.setFont(m_richJoke->font(), QTextCharFormat::FontPropertiesAll);
     m_cfBase.setFontWeight(m_richJoke->font().weight());
     // No colour of its own: the text follows the view's palette, so that a
-    // new theme recolours the joke on show (the marks keep their red).
+    // new theme recolours the joke on show (the marks take a red that reads
+    // on it, see RecolourMarks).
 }

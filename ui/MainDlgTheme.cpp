@@ -79,10 +79,12 @@ void CMainDlg::ApplyControlColours()
         {m_staticThemeName, m_theme.m_crThemeName},
     };
     for (const auto& entry : labels)
-        ThemeColours::SetTextColour(entry.label, ToQColor(entry.colour), behind);
+        ThemeColours::SetTextColour(entry.label, ToQColor(entry.colour), behind, m_theme.ContrastTarget());
 
     // The joke view takes its colour explicitly, whatever the desktop's is.
     ThemeColours::SetField(m_richJoke, QBrush(ToQColor(m_theme.m_crRichEditBk)), m_theme.m_bRichEditGiven, m_theme);
+    // The marks on show take the colour that reads on the new view.
+    RecolourMarks();
 }
 
 int CMainDlg::SetLayeredAttributes(QWidget* window, COLORREF /*colourKey*/, int alpha, unsigned flags)

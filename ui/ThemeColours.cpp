@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -27,6 +28,23 @@ bool IsSeeThrough(const QWidget* control)
     return qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control)
         || qobject_cast<const QCheckBox*>(control) || qobject_cast<const QGroupBox*>(control)
         || qobject_cast<const CButtonST*>(control);
+}
+
+// The shade of a text that is not the text itself (a placeholder, a disabled
+// text): half-way to its background, pushed back until it reads.
+QColor Faded(const QColor& text, const QColor& background, double ratio)
+{
+    return Theme::WithContrast(Blend(text, background), background, ratio);
+}
+
+// Desktop-drawn controls (push buttons, closed drop-down boxes) keep their
+// look; only their disabled caption is made to read on their face.
+QPalette ReadableDisabledButton(QPalette colours, double ratio)
+{
+    const QColor face = colours.color(QPalette::Disabled, QPalette::Button);
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     Theme::WithContrast(colours.color(QPalette::Disabled, QPalette::ButtonText), face, ratio));
+    return colours;
 }
 
 } // namespace
@@ -49,18 +67,24 @@ void SetField(QWidget* control, const QBrush& brush, bool given, const CTheme& t
 {
     QPalette colours;
     colours.setBrush(QPalette::Base, brush);
+    const QColor base = Theme::AverageColour(brush);
+    const QColor text = given ? Theme::ReadableTextOn(base) : colours.color(QPalette::Active, QPalette::Text);
     if (given) {
-        const QColor text = Theme::ReadableTextOn(brush.color());
         colours.setColor(QPalette::Active, QPalette::Text, text);
         colours.setColor(QPalette::Inactive, QPalette::Text, text);
-        colours.setColor(QPalette::Disabled, QPalette::Text, Blend(text, brush.color()));
     }
+    // The disabled text and the placeholder (an empty field's hint) are a
+    // paler shade of the text, never so pale that they stop reading.
+    const QColor faded = Faded(text, base, theme.ContrastTarget());
+    colours.setColor(QPalette::Disabled, QPalette::Text, faded);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::PlaceholderText, faded);
     // Frames and scroll bars take a plain colour, never the picture.
     colours.setColor(QPalette::Window, OutsideColour(theme));
     control->setPalette(colours);
 }
 
-void SetTextColour(QWidget* control, const QColor& text, const QColor& background)
+void SetTextColour(QWidget* control, const QColor& text, const QColor& background, double ratio)
 {
     // Only these roles are the control's own; the rest follows the dialog.
     QPalette colours;
@@ -68,9 +92,17 @@ void SetTextColour(QWidget* control, const QColor& text, const QColor& backgroun
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
         colours.setColor(QPalette::Active, role, text);
         colours.setColor(QPalette::Inactive, role, text);
-        colours.setColor(QPalette::Disabled, role, Blend(text, background));
+        colours.setColor(QPalette::Disabled, role, Faded(text, background, ratio));
     }
     control->setPalette(colours);
+}
+
+void SetLinkColours(CLinkStatic* link, const QColor& background, double ratio)
+{
+    link->m_crUnvisited = Theme::WithContrast(QColor(CLinkStatic::kUnvisited), background, ratio);
+    link->m_crVisited = Theme::WithContrast(QColor(CLinkStatic::kVisited), background, ratio);
+    link->m_crHover = Theme::WithContrast(QColor(CLinkStatic::kHover), background, ratio);
+    link->update();
 }
 
 void Apply(QWidget* dialog, const CTheme* theme)
@@ -79,8 +111,12 @@ void Apply(QWidget* dialog, const CTheme* theme)
     if (!theme) {
         dialog->setPalette(QPalette());
         dialog->setAutoFillBackground(false);
-        for (QWidget* control : controls)
+        for (QWidget* control : controls) {
             control->setPalette(QPalette());
+            // A link paints the button face behind itself.
+            if (auto* link = qobject_cast<CLinkStatic*>(control))
+                SetLinkColours(link, QPalette().color(QPalette::Button), Theme::kReadableRatio);
+        }
         return;
     }
 
@@ -94,14 +130,18 @@ void Apply(QWidget* dialog, const CTheme* theme)
     const QColor average = Theme::AverageColour(theme->m_brBackground);
     const QColor outside = OutsideColour(*theme);
     const QColor text = Theme::ReadableTextOn(average);
+    const double ratio = theme->ContrastTarget();
 
     for (QWidget* control : controls) {
-        if (qobject_cast<CLinkStatic*>(control)) {
-            control->setPalette(QPalette()); // links keep their own colours
+        if (auto* link = qobject_cast<CLinkStatic*>(control)) {
+            // Links keep their own colours, made to read on the background
+            // they show through to.
+            control->setPalette(QPalette());
+            SetLinkColours(link, average, ratio);
         } else if (IsSeeThrough(control)) {
             control->setAutoFillBackground(false);
             if (theme->m_bBackgroundGiven)
-                SetTextColour(control, text, average);
+                SetTextColour(control, text, average, ratio);
             else
                 control->setPalette(QPalette());
         } else if (qobject_cast<QLineEdit*>(control)) {
@@ -110,8 +150,8 @@ void Apply(QWidget* dialog, const CTheme* theme)
             SetField(control, theme->m_brListBox, theme->m_bListBoxGiven, *theme);
         } else if (qobject_cast<QComboBox*>(control)) {
             // The closed box is drawn as a button; its list is found on its own.
-            control->setPalette(QPalette());
-        } else if (qobject_cast<QTextEdit*>(control)) {
+            control->setPalette(ReadableDisabledButton(QPalette(), ratio));
+        } else if (qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)) {
             // A text field of several lines is an edit field too (the main
             // window gives its joke view a colour of its own afterwards).
             SetField(control, theme->m_brEdit, theme->m_bEditGiven, *theme);
@@ -119,7 +159,7 @@ void Apply(QWidget* dialog, const CTheme* theme)
             // Push buttons and the like: the desktop's look, on a plain colour.
             QPalette plain;
             plain.setColor(QPalette::Window, outside);
-            control->setPalette(plain);
+            control->setPalette(ReadableDisabledButton(plain, ratio));
         }
     }
 }

@@ -9,13 +9,17 @@
 //  - where the theme itself gives a background, the text drawn on it is black
 //    or white, whichever contrasts more with it (for a picture, with its
 //    average colour), so a theme reads well whatever the desktop's colours;
-//  - push buttons and scroll bars keep the desktop's look.
+//  - push buttons and scroll bars keep the desktop's look;
+//  - the colours the program picks itself (placeholders, disabled texts,
+//    links) reach the theme's contrast target on what they are drawn on
+//    (CTheme::ContrastTarget), lightened or darkened from their usual shade.
 // Without a theme (null) every control goes back to the default colours.
 #pragma once
 
 #include <QBrush>
 #include <QColor>
 
+class CLinkStatic;
 class CTheme;
 class QWidget;
 
@@ -32,7 +36,12 @@ void SetField(QWidget* control, const QBrush& brush, bool given, const CTheme& t
 QColor OutsideColour(const CTheme& theme);
 
 // Sets the colour of a text drawn on a background (its disabled form a
-// blend towards the background), for the roles the control draws its text in.
-void SetTextColour(QWidget* control, const QColor& text, const QColor& background);
+// blend towards the background that still reaches `ratio` on it), for the
+// roles the control draws its text in.
+void SetTextColour(QWidget* control, const QColor& text, const QColor& background, double ratio);
+
+// The link's three colours (unvisited, visited, hovered), each made to reach
+// `ratio` on `background`.
+void SetLinkColours(CLinkStatic* link, const QColor& background, double ratio);
 
 } // namespace ThemeColours

@@ -390,6 +390,91 @@ private slots:
         QVERIFY(Theme::ContrastRatio(text, background) >= Theme::ContrastRatio(other, background));
     }
 
+    void colourMadeReadable_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QString>("expected"); // "kept", "lighter", "darker", or the colour given instead
+        QTest::newRow("black on white, kept") << QColor(Qt::black) << QColor(Qt::white) << 4.5 << "kept";
+        QTest::newRow("red on a light view, kept at 4.5") << QColor(Qt::red) << QColor(0xFF, 0xFD, 0xF8) << 3.9 << "kept";
+        QTest::newRow("red on a slate view") << QColor(Qt::red) << QColor(0x1E, 0x27, 0x2C) << 4.5 << "lighter";
+        QTest::newRow("red on white at 7") << QColor(Qt::red) << QColor(Qt::white) << 7.0 << "darker";
+        QTest::newRow("red on black at 7") << QColor(Qt::red) << QColor(Qt::black) << 7.0 << "lighter";
+        QTest::newRow("link blue on slate") << QColor(0, 0, 0xEE) << QColor(0x26, 0x32, 0x38) << 4.5 << "lighter";
+        QTest::newRow("link blue on black at 7") << QColor(0, 0, 0xEE) << QColor(Qt::black) << 7.0 << "lighter";
+        QTest::newRow("visited purple on dark wine")
+            << QColor(0x55, 0x1A, 0x8B) << QColor(0x5C, 0x1A, 0x2B) << 4.5 << "lighter";
+        QTest::newRow("grey hint on white") << QColor(0x80, 0x80, 0x80) << QColor(Qt::white) << 4.5 << "darker";
+        QTest::newRow("dark hint on a dark field")
+            << QColor(0x40, 0x40, 0x40) << QColor(0x37, 0x47, 0x4F) << 4.5 << "lighter";
+        // Nothing reaches 7:1 on mid grey: the best there is.
+        QTest::newRow("unreachable on mid grey") << QColor(Qt::red) << QColor(0x77, 0x77, 0x77) << 7.0 << "#000000";
+    }
+    void colourMadeReadable()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, background);
+        QFETCH(double, ratio);
+        QFETCH(QString, expected);
+        const QColor made = Theme::WithContrast(colour, background, ratio);
+        const QString shown = made.name() + QLatin1Char(' ') + QString::number(Theme::ContrastRatio(made, background));
+        if (expected == QLatin1String("kept")) {
+            QCOMPARE(made, colour);
+            return;
+        }
+        if (expected.startsWith(QLatin1Char('#'))) {
+            QCOMPARE(made, QColor(expected));
+            return;
+        }
+        QVERIFY2(Theme::ContrastRatio(colour, background) < ratio, "the row must need a change");
+        QVERIFY2(Theme::ContrastRatio(made, background) >= ratio, qPrintable(shown));
+        // The same hue (a grey stays a grey), only the lightness moved, in
+        // the direction asked.
+        const QColor hsl = colour.toHsl();
+        const QColor madeHsl = made.toHsl();
+        if (hsl.hslHue() < 0) {
+            QVERIFY2(made.red() == made.green() && made.green() == made.blue(), qPrintable(shown));
+        } else {
+            const int hueGap = std::abs(madeHsl.hslHue() - hsl.hslHue());
+            QVERIFY2(std::min(hueGap, 360 - hueGap) <= 3, qPrintable(shown));
+        }
+        QVERIFY2(expected == QLatin1String("lighter") ? madeHsl.lightnessF() > hsl.lightnessF()
+                                                      : madeHsl.lightnessF() < hsl.lightnessF(),
+                 qPrintable(shown));
+        // The least change: a shade a little back towards the colour fails.
+        const float back = madeHsl.lightnessF() + (hsl.lightnessF() - madeHsl.lightnessF()) * 0.05f;
+        const QColor nearer = QColor::fromHslF(std::max(0.0f, madeHsl.hslHueF()), madeHsl.hslSaturationF(), back).toRgb();
+        QVERIFY2(Theme::ContrastRatio(nearer, background) < ratio, qPrintable(shown + QLatin1String(" ") + nearer.name()));
+    }
+
+    void contrastTarget_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<double>("target");
+        const QByteArray labels = "[WidgetColor]\nTitreBlagueRGB=FFFF00\nInfoRechercheRGB=00FFFF\n"
+                                  "InfoBaseRGB=FFFFFF\nThemeRGB=FFFF00\n";
+        QTest::newRow("every label at 7:1 or more") << QByteArray("[Background]\nDlgBkColorRGB=000000\n" + labels) << 7.0;
+        QTest::newRow("one label under 7:1")
+            << QByteArray("[Background]\nDlgBkColorRGB=000000\n[WidgetColor]\nTitreBlagueRGB=FFFF00\n"
+                          "InfoRechercheRGB=00FFFF\nInfoBaseRGB=FFFFFF\nThemeRGB=606060\n")
+            << 4.5;
+        // Without a background of its own, nothing says what the labels
+        // stand on: the usual level.
+        QTest::newRow("no background") << labels << 4.5;
+        QTest::newRow("no theme") << QByteArray() << 4.5;
+    }
+    void contrastTarget()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(double, target);
+        TempWorkDir dir;
+        dir.Write(QStringLiteral("t.ini"), file);
+        CTheme theme;
+        theme.Load(file.isEmpty() ? nullptr : "t.ini");
+        QCOMPARE(theme.ContrastTarget(), target);
+    }
+
     void averageColour()
     {
         QCOMPARE(Theme::AverageColour(QBrush(QColor(1, 2, 3))), QColor(1, 2, 3));

@@ -117,7 +117,11 @@ QList<int> MarkedPositions(QTextEdit* view)
     for (int position = 0; position < end; ++position) {
         cursor.setPosition(position + 1); // the format of the character before
         const QTextCharFormat format = cursor.charFormat();
-        if (format.fontWeight() >= QFont::Bold && format.foreground().color() == QColor(255, 0, 0))
+        // A mark: bold, in a red of its own (as light or dark as the view
+        // needs), where the joke's text has no colour of its own.
+        const QColor colour = format.foreground().color().toHsl();
+        const bool red = colour.hslSaturation() > 100 && (colour.hslHue() <= 10 || colour.hslHue() >= 350);
+        if (format.fontWeight() >= QFont::Bold && format.hasProperty(QTextFormat::ForegroundBrush) && red)
             marked << position;
     }
     return marked;

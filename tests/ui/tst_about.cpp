@@ -53,6 +53,14 @@ bool PaintsIn(QWidget* link, const QColor& expected)
     return true;
 }
 
+// The room a link's text takes: its advance, or what its letters cover
+// where that is wider, one line high.
+QSize TextSize(const QFontMetrics& metrics, const QString& text)
+{
+    const QRect drawn = metrics.boundingRect(QRect(), int(Qt::AlignLeft | Qt::AlignTop), text);
+    return QSize(std::max(metrics.horizontalAdvance(text), drawn.width()), std::max(metrics.height(), drawn.height()));
+}
+
 QLabel* FindStatic(const QWidget& dlg, const QString& text)
 {
     for (QLabel* label : dlg.findChildren<QLabel*>())
@@ -224,7 +232,7 @@ private slots:
         QFont underlined = dlg.font();
         underlined.setUnderline(true);
         const QFontMetrics metrics(underlined);
-        QCOMPARE(link->geometry(), QRect(QPoint(units.X(place.x()), units.Y(place.y())), QSize(metrics.horizontalAdvance(text), metrics.height())));
+        QCOMPARE(link->geometry(), QRect(QPoint(units.X(place.x()), units.Y(place.y())), TextSize(metrics, text)));
     }
 
     void okIsDefaultAndCloses()
@@ -587,7 +595,7 @@ private slots:
         QVERIFY(link->m_tooltip.IsCreated());
         QVERIFY(link->hasMouseTracking());
         const QFontMetrics metrics(link->m_fontUnderlined);
-        QCOMPARE(link->size(), QSize(metrics.horizontalAdvance(shownText), metrics.height()));
+        QCOMPARE(link->size(), TextSize(metrics, shownText));
         QVERIFY(link->m_fontUnderlined.underline());
         QVERIFY(!link->m_fontPlain.underline());
         QCOMPARE(link->m_fontPlain.family(), parent.font().family());
@@ -603,7 +611,7 @@ private slots:
         link->setText(QStringLiteral("un texte nettement plus long"));
         link->SetTarget(QStringLiteral("https://example.org/long"));
         const QFontMetrics metrics(link->m_fontUnderlined);
-        QCOMPARE(link->geometry(), QRect(10, 10, metrics.horizontalAdvance(link->text()), metrics.height()));
+        QCOMPARE(link->geometry(), QRect(QPoint(10, 10), TextSize(metrics, link->text())));
         QCOMPARE(link->toolTip(), QStringLiteral("https://example.org/long"));
     }
 
@@ -651,7 +659,7 @@ private slots:
         QFont underlined = parent.font();
         underlined.setUnderline(true);
         const QFontMetrics metrics(underlined);
-        const QSize wanted(metrics.horizontalAdvance(text) + 2 * frameWidth, metrics.height() + 2 * frameWidth);
+        const QSize wanted = TextSize(metrics, text) + QSize(2 * frameWidth, 2 * frameWidth);
 
         auto* link = new CLinkStatic(text, &parent);
         link->setAlignment(Qt::Alignment(alignment));
@@ -711,8 +719,11 @@ private slots:
             const QImage image = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
             // Most of a text's box is background.
             QVERIFY(CountPixels(image, linkBackground) > image.width() * image.height() / 3);
-            // The links keep their own text colour.
-            QVERIFY(PaintsIn(link, kBlue));
+            // The links keep their own blue, darkened where the background
+            // needs it to read (blue on this green is 2:1).
+            const QColor blue = Theme::WithContrast(kBlue, linkBackground, Theme::kReadableRatio);
+            QCOMPARE(blue == kBlue, !themed);
+            QVERIFY(PaintsIn(link, blue));
         }
         // Back to the default colours.
         dlg.SetTheme(nullptr);

@@ -1,15 +1,30 @@
 // Whole texts: long titles and status texts are shortened with "…" and shown
 // whole in a tooltip, and no label of any window is clipped.
+//
+// The suite also runs at the scales 1.25, 1.5 and 2 (see CMakeLists.txt): on
+// an offscreen screen of 120, 144 and 192 dots per inch, once with Qt's
+// scaling by device pixels (what Xft.dpi gives) and once with the fonts grown
+// at the same layout (scaling by device pixels off), where every text grows
+// against the places it was given. QL_TEST_SCALE says which scale is
+// expected, and the suite checks that it is really in force.
+#include "tests/platform/Fakes.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "base/Text.h"
+#include "share/JokeMail.h"
 #include "ui/AboutDlg.h"
 #include "ui/ControlIds.h"
+#include "ui/DialogSupport.h"
 #include "ui/ElidedLabel.h"
+#include "ui/MailAdvancedDlg.h"
 #include "ui/MailDlg.h"
+#include "ui/MailProgressDlg.h"
 #include "ui/MainDlg.h"
 #include "ui/PreferencesDlg.h"
 #include "ui/SortedListBox.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -36,8 +51,6 @@ void CheckLabelsFit(QWidget* window)
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect needed = metrics.boundingRect(room, flags, Shown(label));
-        if (label->objectName() == QLatin1String("IDC_LINK_WEB") || label->objectName() == QLatin1String("IDC_LINK_MAIL"))
-            QEXPECT_FAIL("", "the About box's links are a pixel short of their addresses", Continue);
         QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height() + 1,
                  qPrintable(QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
                                 .arg(window->objectName(), Shown(label))
@@ -53,6 +66,24 @@ void CheckLabelsFit(QWidget* window)
 class TestElide : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The scale asked for is the one the windows get: the dots per inch
+        // of the screen times its device pixel ratio, and the dialogs' font
+        // as many device pixels high as that scale gives.
+        const double scale = qEnvironmentVariable("QL_TEST_SCALE", QStringLiteral("1")).toDouble();
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const double effective = screen->logicalDotsPerInchY() * screen->devicePixelRatio() / 96.0;
+        QVERIFY2(std::abs(effective - scale) < 0.01,
+                 qPrintable(QStringLiteral("scale %1 asked, %2 in force (%3 dpi, ratio %4)")
+                                .arg(scale)
+                                .arg(effective)
+                                .arg(screen->logicalDotsPerInchY())
+                                .arg(screen->devicePixelRatio())));
+        const double pixels = QFontInfo(Dialog::TemplateFont()).pixelSize() * screen->devicePixelRatio();
+        QVERIFY2(std::abs(pixels - 8.0 * 96.0 / 72.0 * scale) <= 1.0, qPrintable(QString::number(pixels)));
+    }
+
     void longTexts_data()
     {
         QTest::addColumn<QString>("title");
@@ -110,9 +141,10 @@ private slots:
 
     void longTextsAreShortenedAtTheDefaultWidth()
     {
-        // The long rows above must really shorten at the window's own size,
-        // or the test would check nothing.
-        const QString title = QStringLiteral("Les enfants de l’automne et de l’hiver qui attendent le printemps");
+        // Long rows must really shorten at the window's own size, at every
+        // scale, or the test would check nothing.
+        const QString title = QStringLiteral("Les enfants de l’automne et de l’hiver qui attendent le printemps "
+                                             "en regardant passer les nuages au-dessus des toits de la ville");
         Collection c;
         c.Add(1, title, QStringLiteral("aujourd'hui il fait beau et demain il pleuvra sans doute"),
               {QStringLiteral("Famille")});
@@ -137,8 +169,41 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&prefs));
         CheckLabelsFit(&prefs);
         CMailDlg mail(&w.dlg.m_settings);
+        mail.SetJokeTitle("Titre");
+        mail.OnInitDialog();
         mail.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mail));
+        CheckLabelsFit(&mail);
+        FakeKeyring keyring;
+        CMailAdvancedDlg advanced(&w.dlg.m_settings, QByteArray("smtp.example.org"));
+        advanced.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&advanced));
+        CheckLabelsFit(&advanced);
+        Text::SafeCopy(w.dlg.m_settings.m_szSmtpServer, "smtp.example.org");
+        Share::CJokeMailer mailer(w.dlg.m_settings, 25, Share::MailDesk{});
+        CMailProgressDlg progress(mailer, &w.dlg);
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+        CheckLabelsFit(&progress);
+    }
+
+    void longTitleInTheMailDialog()
+    {
+        // The mail dialog shows the joke's title on one line: a long one is
+        // shortened, whole in its tooltip and for screen readers.
+        MainWindow w(Collection().Add(1, QStringLiteral("Titre"), QStringLiteral("Texte"), {QStringLiteral("A")}));
+        const char* title = "Les enfants de l'automne et de l'hiver qui attendent le printemps sous la pluie";
+        CMailDlg mail(&w.dlg.m_settings);
+        mail.SetJokeTitle(title);
+        mail.OnInitDialog();
+        mail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mail));
+        auto* label = qobject_cast<CElidedLabel*>(mail.m_staticJokeTitle);
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromLatin1(title));
+        QVERIFY2(label->DisplayedText().endsWith(kEllipsis), qPrintable(label->DisplayedText()));
+        QVERIFY(QString::fromLatin1(title).startsWith(label->DisplayedText().chopped(1)));
+        QCOMPARE(label->toolTip(), QString::fromLatin1(title));
         CheckLabelsFit(&mail);
     }
 };

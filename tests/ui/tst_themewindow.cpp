@@ -428,7 +428,8 @@ private slots:
             for (int x = 0; x < view.width(); ++x) {
                 const QColor c = view.pixelColor(x, y);
                 white += c.red() > 220 && c.green() > 220 && c.blue() > 220;
-                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                // Red, lightened as far as the dark view needs.
+                red += c.red() > 200 && c.red() - c.green() > 80 && c.red() - c.blue() > 80;
             }
         QVERIFY2(white > 20, qPrintable(QString::number(white)));
         QVERIFY2(red > 5, qPrintable(QString::number(red)));
