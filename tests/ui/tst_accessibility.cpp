@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(Accessible(status)->text(QAccessible::Name),
                  QStringLiteral("1 blague trouvée contenant '%1'").arg(kLongSearch));
         QCOMPARE(Accessible(title)->text(QAccessible::Name), kLongTitle);
-        // The fixed words that once named the lines are gone for good.
+        // No fixed name stands in front of the text.
         QVERIFY(status->accessibleName().isEmpty());
         QVERIFY(title->accessibleName().isEmpty());
     }
