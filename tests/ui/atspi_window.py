@@ -205,12 +205,18 @@ def check(program, packer, key_file):
             if status.getRole() != pyatspi.ROLE_LABEL or title.getRole() != pyatspi.ROLE_LABEL:
                 raise Failure(f"roles {status.getRoleName()} and {title.getRoleName()}, not labels")
         finally:
+            # A termination request closes the window: the program ends as
+            # after a normal close (where a sanitizer build reports its
+            # findings in the exit status).
             process.terminate()
             try:
-                process.wait(timeout=10)
+                status = process.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+                raise Failure("the program did not end within 10 s of a termination request")
+        if status != 0:
+            raise Failure(f"the program ended with status {status}")
 
 
 def main():
