@@ -42,6 +42,10 @@ inner() {
       kill "$bus" "$wm" 2>/dev/null
       return 1
     fi
+    # As in a session with a screen reader running: toolkits that ask the
+    # bus whether to talk to it are told yes.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+      string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
   fi
   "$@"
   local rc=$?
