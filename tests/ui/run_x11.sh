@@ -27,7 +27,25 @@ inner() {
   if [ "$atspi" = 1 ]; then
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus=$!
-    sleep 0.5
+    # The accessibility bus is up once the launcher gives its address on the
+    # session bus.
+    ready=0
+    for _ in $(seq 100); do
+      if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | grep -q 'unix:'; then
+        ready=1
+        break
+      fi
+      sleep 0.1
+    done
+    if [ "$ready" != 1 ]; then
+      echo "run_x11.sh: the accessibility bus (at-spi-bus-launcher) did not start within 10 s" >&2
+      kill "$bus" "$wm" 2>/dev/null
+      return 1
+    fi
+    # As in a session with a screen reader running: toolkits that ask the
+    # bus whether to talk to it are told yes.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+      string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
   fi
   "$@"
   local rc=$?

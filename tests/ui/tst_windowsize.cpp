@@ -1,7 +1,7 @@
 // The main window on a real X server under a real window manager: it can be
 // resized and maximised, its controls follow (the list grows down, the view
 // right and down, nothing overlaps), and its size and place survive a restart
-// where they fit the screen.
+// where they fit the screen; at scale 1 and 2 alike.
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/ControlIds.h"
 #include "ui/DialogSupport.h"
@@ -48,8 +48,20 @@ void CheckControls(MainWindow& w)
     // The whole window, frame and title bar included, on the screen's
     // usable area (once the window manager has placed it).
     const QRect available = w.dlg.screen()->availableGeometry();
-    // (A maximised window's border may lie just past the screen's edge.)
-    const auto placed_ = [&] { return w.dlg.isMaximized() ? w.dlg.geometry() : w.dlg.frameGeometry(); };
+    // (A maximised window's border may lie just past the screen's edge; at
+    // scale 2 the window manager's odd-sized title bar is rounded to half a
+    // logical pixel, which may put the maximised window's last row one
+    // logical pixel past it.)
+    const int slack = w.dlg.devicePixelRatio() > 1 ? 1 : 0;
+    const auto placed_ = [&] {
+        if (w.dlg.isMaximized())
+            return w.dlg.geometry().adjusted(0, 0, -slack, -slack);
+        // At scale 2 Qt's X11 code may keep frame margins that make the
+        // frame smaller than the window itself (seen as a 0 x 0 frame):
+        // the window is then all that is known of the frame.
+        const QRect frame = w.dlg.frameGeometry();
+        return frame.contains(w.dlg.geometry()) ? frame : w.dlg.geometry();
+    };
     QTRY_VERIFY2(available.contains(placed_()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.dlg.frameGeometry().x()).arg(w.dlg.frameGeometry().y()).arg(w.dlg.frameGeometry().width()).arg(w.dlg.frameGeometry().height())));
     QList<QPair<int, QRect>> placed;
@@ -60,7 +72,8 @@ void CheckControls(MainWindow& w)
         QVERIFY2(w.dlg.rect().contains(control->geometry()), qPrintable(control->objectName()));
         const QRect global(control->mapToGlobal(QPoint()), control->size());
         QVERIFY2(screen.contains(global), qPrintable(control->objectName() + QStringLiteral(" at %1,%2 %3x%4 window %5,%6 %7x%8").arg(global.x()).arg(global.y()).arg(global.width()).arg(global.height()).arg(w.dlg.x()).arg(w.dlg.y()).arg(w.dlg.width()).arg(w.dlg.height())));
-        QCOMPARE(control->grab().size(), control->size());
+        // (A grab holds device pixels: twice the size at scale 2.)
+        QCOMPARE(control->grab().deviceIndependentSize().toSize(), control->size());
         for (const auto& [other, otherRect] : placed)
             QVERIFY2(!rect.intersects(otherRect),
                      qPrintable(control->objectName() + QStringLiteral(" overlaps ") + w.Item(other)->objectName()));
@@ -106,6 +119,9 @@ private slots:
         if (!available.size().expandedTo(bigger).isValid() || bigger.width() > available.width()
             || bigger.height() > available.height())
             QSKIP("the screen is too small to grow the window");
+        // Grown from the screen's corner, so that the larger window stays
+        // on the screen wherever the window manager first put it.
+        w.dlg.move(available.topLeft());
         QVERIFY(ResizeTo(w.dlg, bigger));
         CheckControls(w);
         // The list grows down, the view right and down; the buttons keep
