@@ -1,6 +1,7 @@
 // The theme list the main window steps through, without any window: which
 // files get a slot, the saved name found again, stepping with wrap-around,
 // the label and the name kept at close.
+#include "base/Cp1252Literal.h"
 #include "base/Text.h"
 #include "themes/ThemeList.h"
 
@@ -166,8 +167,7 @@ private slots:
         QTest::newRow("mixed case, shown whole") << QByteArray("Rose.Ini") << "Rose.Ini";
         QTest::newRow("cut at the first .ini") << QByteArray("Gris.ini.ini") << "Gris";
         QTest::newRow("no extension") << QByteArray("Sable") << "Sable";
-        QTest::newRow("code page decoded") << QByteArray("Cr\xe8me br\xfbl\xe9"
-                                                         "e.ini")
+        QTest::newRow("code page decoded") << QByteArray(QL_CP1252("Crème brûlée.ini"))
                                            << "Crème brûlée";
         QTest::newRow("slot 0") << QByteArray("Aucun skin") << "Aucun skin";
         QTest::newRow("only the extension") << QByteArray(".ini") << "";
