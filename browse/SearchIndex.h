@@ -77,6 +77,8 @@ private:
 
     SearchIndex();
     bool Add(std::int64_t id, const char* title, std::size_t titleLength, const char* text, std::size_t textLength);
+    void Tally(std::size_t joke, const char* title, std::size_t titleLength, const char* text,
+               std::size_t textLength);
     void BuildLists();
     template <typename Visit>
     void ForEachTrigram(std::size_t joke, Visit visit) const;
@@ -93,6 +95,7 @@ private:
     std::vector<List> m_lists;               // the trigrams met
     std::vector<std::uint8_t> m_deltas;
     std::vector<std::uint64_t> m_bits;
+    std::vector<std::uint32_t> m_lastOf; // while building: each list's last entry + 1
     Path m_path = Path::Auto;
     mutable Path m_lastPath = Path::Lists;
 };
