@@ -350,24 +350,31 @@ void SearchIndex::BuildLists()
     m_bits.assign(bitWords, 0);
 
     // A trigram met again in the same entry writes its delta (0) here and
-    // stays where it was, rather than branching on whether it is new.
+    // stays where it was, rather than branching on whether it is new. The
+    // tables are reached through local pointers: a byte stored through a
+    // vector's would make the compiler read every vector's pointer again.
     std::uint8_t sink[8];
+    const std::uint32_t* const slotOf = m_slots.data();
+    const List* const lists = m_lists.data();
+    std::uint64_t* const bits = m_bits.data();
+    std::uint8_t* const deltas = m_deltas.data();
+    std::uint32_t* const lasts = lastOf.data();
+    std::uint32_t* const nexts = at.data();
     for (std::size_t joke = 0; joke < jokes; ++joke) {
         const auto value = static_cast<std::uint32_t>(joke / kJokesPerEntry + 1);
-        ForEachTrigram(joke, [&](std::uint32_t code) {
-            const std::uint32_t index = m_slots[code] - 1;
-            const List& list = m_lists[index];
+        ForEachTrigram(joke, [=, &sink](std::uint32_t code) {
+            const std::uint32_t index = slotOf[code] - 1;
+            const List& list = lists[index];
             if (list.bitmap) {
                 // Setting a bit twice does no harm.
-                m_bits[list.offset + (value - 1) / 64] |= std::uint64_t(1) << ((value - 1) % 64);
+                bits[list.offset + (value - 1) / 64] |= std::uint64_t(1) << ((value - 1) % 64);
                 return;
             }
-            std::uint32_t delta = value - lastOf[index];
-            lastOf[index] = value;
-            std::uint32_t& next = at[index];
+            std::uint32_t delta = value - lasts[index];
+            lasts[index] = value;
             const bool fresh = delta != 0;
-            std::uint8_t* write = fresh ? m_deltas.data() + next : sink;
-            next += fresh ? VarintSize(delta) : 0;
+            std::uint8_t* write = fresh ? deltas + nexts[index] : sink;
+            nexts[index] += fresh ? VarintSize(delta) : 0;
             while (delta >= 0x80) {
                 *write++ = static_cast<std::uint8_t>(delta | 0x80);
                 delta >>= 7;
