@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -190,8 +191,10 @@ std::size_t SearchIndex::Region::Next(std::size_t joke, const std::string& key) 
 }
 
 SearchIndex::SearchIndex()
-    : m_slots(kTrigramCount, 0)
+    : m_slots(static_cast<std::uint32_t*>(std::calloc(kTrigramCount, sizeof(std::uint32_t))))
 {
+    if (!m_slots)
+        throw std::bad_alloc();
 }
 
 std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
@@ -354,7 +357,7 @@ void SearchIndex::BuildLists()
     // tables are reached through local pointers: a byte stored through a
     // vector's would make the compiler read every vector's pointer again.
     std::uint8_t sink[8];
-    const std::uint32_t* const slotOf = m_slots.data();
+    const std::uint32_t* const slotOf = m_slots.get();
     const List* const lists = m_lists.data();
     std::uint64_t* const bits = m_bits.data();
     std::uint8_t* const deltas = m_deltas.data();
@@ -513,7 +516,7 @@ QByteArray SearchIndex::Title(std::size_t joke) const
 std::size_t SearchIndex::MemoryBytes() const
 {
     std::size_t bytes = m_titles.capacity() + sizeof(std::uint32_t) * m_titleStart.capacity()
-        + sizeof(std::int64_t) * m_ids.capacity() + sizeof(std::uint32_t) * m_slots.capacity()
+        + sizeof(std::int64_t) * m_ids.capacity() + sizeof(std::uint32_t) * kTrigramCount
         + sizeof(List) * m_lists.capacity() + m_deltas.capacity() + sizeof(std::uint64_t) * m_bits.capacity();
     for (const Region* region : {&m_titleRegion, &m_textRegion})
         bytes += region->folded.capacity() + sizeof(std::uint32_t) * region->start.capacity();

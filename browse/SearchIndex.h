@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,8 +92,14 @@ private:
     std::int64_t m_firstId = 0;
     std::string m_titles;                    // the original titles, joke after joke
     std::vector<std::uint32_t> m_titleStart; // one more at the end
-    std::vector<std::uint32_t> m_slots;      // by trigram code: its list + 1, 0 for none
-    std::vector<List> m_lists;               // the trigrams met
+    // By trigram code: its list + 1, 0 for none. Taken zeroed from the
+    // system (calloc), so that the pages of trigrams never met are never
+    // touched.
+    struct FreeSlots {
+        void operator()(std::uint32_t* table) const { std::free(table); }
+    };
+    std::unique_ptr<std::uint32_t[], FreeSlots> m_slots;
+    std::vector<List> m_lists; // the trigrams met
     std::vector<std::uint8_t> m_deltas;
     std::vector<std::uint64_t> m_bits;
     std::vector<std::uint32_t> m_lastOf; // while building: each list's last entry + 1
