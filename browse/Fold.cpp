@@ -108,25 +108,29 @@ unsigned char BaseLetter(unsigned char folded)
 
 void FoldBase(const char* text, std::size_t length, std::string& out)
 {
-    // Sized once, then written in place: the search index folds every text
-    // of the collection through here.
+    // Written in place: the search index folds every text of the collection
+    // through here. Every byte folds to at least one, so room for `length`
+    // bytes is made at once; the few that fold to more (œ, æ, …) make theirs
+    // when met, rather than every text being read twice to size it.
     const Tables& t = Table();
-    std::size_t folded = length;
-    for (std::size_t i = 0; i < length; ++i)
-        folded += t.fold[static_cast<unsigned char>(text[i])].length - 1u;
     std::size_t at = out.size();
-    out.resize(at + folded);
-    char* write = out.data();
+    out.resize(at + length);
+    // Through a pointer of our own: a store through the string would make
+    // the compiler read the string's own pointer again after every byte.
+    char* write = out.data() + at;
     for (std::size_t i = 0; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const unsigned char one = t.foldBase[byte];
         if (one != 0) {
-            write[at++] = static_cast<char>(one);
+            *write++ = static_cast<char>(one);
             continue;
         }
         const Folded& f = t.fold[byte];
+        const std::size_t written = static_cast<std::size_t>(write - out.data());
+        out.resize(out.size() + f.length - 1u);
+        write = out.data() + written;
         for (unsigned char k = 0; k < f.length; ++k)
-            write[at++] = static_cast<char>(t.base[static_cast<unsigned char>(f.bytes[k])]);
+            *write++ = static_cast<char>(t.base[static_cast<unsigned char>(f.bytes[k])]);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -79,14 +80,11 @@ inline void Trigrams(const char* text, std::size_t length, Visit& visit)
     }
 }
 
-std::size_t VarintSize(std::uint32_t value)
+// The LEB128 size of `value`, without a loop: the build computes it for
+// every new entry of every list, and a loop's exit is hard to predict.
+inline std::uint32_t VarintSize(std::uint32_t value)
 {
-    std::size_t size = 1;
-    while (value >= 0x80) {
-        value >>= 7;
-        ++size;
-    }
-    return size;
+    return 1u + (value > 0x7Fu) + (value > 0x3FFFu) + (value > 0x1FFFFFu) + (value > 0xFFFFFFFu);
 }
 
 // The first place in `text` (`length` bytes) where `key` (`n` bytes, at
@@ -193,8 +191,10 @@ std::size_t SearchIndex::Region::Next(std::size_t joke, const std::string& key) 
 }
 
 SearchIndex::SearchIndex()
-    : m_slots(kTrigramCount, 0)
+    : m_slots(static_cast<std::uint32_t*>(std::calloc(kTrigramCount, sizeof(std::uint32_t))))
 {
+    if (!m_slots)
+        throw std::bad_alloc();
 }
 
 std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
@@ -264,6 +264,13 @@ std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
     return index;
 }
 
+template <typename Visit>
+void SearchIndex::ForEachTrigram(std::size_t joke, Visit visit) const
+{
+    for (const Region* region : {&m_titleRegion, &m_textRegion})
+        Trigrams(region->folded.data() + region->start[joke], region->Length(joke), visit);
+}
+
 bool SearchIndex::Add(std::int64_t id, const char* title, std::size_t titleLength, const char* text,
                       std::size_t textLength)
 {
@@ -282,50 +289,57 @@ bool SearchIndex::Add(std::int64_t id, const char* title, std::size_t titleLengt
     m_textRegion.start.push_back(static_cast<std::uint32_t>(m_textRegion.folded.size()));
     FoldBase(text, textLength, m_textRegion.folded);
     m_textRegion.folded.push_back('\0');
+    // Counted now, while the folded bytes are still in the cache (the
+    // joke's end is not in `start` yet: the next joke or the build puts it).
+    Tally(m_jokeCount - 1, m_titleRegion.folded.data() + m_titleRegion.start.back(),
+          m_titleRegion.folded.size() - 1 - m_titleRegion.start.back(),
+          m_textRegion.folded.data() + m_textRegion.start.back(),
+          m_textRegion.folded.size() - 1 - m_textRegion.start.back());
     return true;
 }
 
-template <typename Visit>
-void SearchIndex::ForEachTrigram(std::size_t joke, Visit visit) const
+void SearchIndex::Tally(std::size_t joke, const char* title, std::size_t titleLength, const char* text,
+                        std::size_t textLength)
 {
-    for (const Region* region : {&m_titleRegion, &m_textRegion})
-        Trigrams(region->folded.data() + region->start[joke], region->Length(joke), visit);
+    // Each trigram gets its list when first met; the counts are kept by
+    // list (a collection meets a few thousand trigrams, not all 2^18), so
+    // the build touches little memory beyond the slot table. Whether a
+    // trigram is already listed for this entry is as likely as not, so it
+    // is added in, not branched on.
+    const auto value = static_cast<std::uint32_t>(joke / kJokesPerEntry + 1);
+    auto count = [&](std::uint32_t code) {
+        std::uint32_t& slot = m_slots[code];
+        if (__builtin_expect(slot == 0, 0)) {
+            m_lists.emplace_back();
+            m_lastOf.push_back(0);
+            slot = static_cast<std::uint32_t>(m_lists.size());
+        }
+        List& list = m_lists[slot - 1];
+        std::uint32_t& last = m_lastOf[slot - 1];
+        // The deltas sum to at most the number of entries: so do their sizes.
+        const std::uint32_t delta = value - last;
+        const std::uint32_t fresh = delta != 0;
+        list.bytes += fresh * VarintSize(delta);
+        list.count += fresh;
+        last = value;
+    };
+    Trigrams(title, titleLength, count);
+    Trigrams(text, textLength, count);
 }
 
 void SearchIndex::BuildLists()
 {
-    // Two passes over the folded texts: the first counts what each list
-    // needs, the second fills lists made at their exact size, so nothing
+    // The lists were counted as the texts were folded (Tally); one more pass
+    // over the folded texts fills lists made at their exact size, so nothing
     // grows while it fills and nothing is left over.
     const std::size_t jokes = JokeCount();
     const std::size_t entries = (jokes + kJokesPerEntry - 1) / kJokesPerEntry;
-    // Each trigram gets its list when first met; the counts are kept by
-    // list (a collection meets a few thousand trigrams, not all 2^18), so
-    // the build touches little memory beyond the slot table.
-    std::vector<std::uint32_t> lastOf; // the last entry + 1 listed
-    for (std::size_t joke = 0; joke < jokes; ++joke) {
-        const auto value = static_cast<std::uint32_t>(joke / kJokesPerEntry + 1);
-        ForEachTrigram(joke, [&](std::uint32_t code) {
-            std::uint32_t& slot = m_slots[code];
-            if (slot == 0) {
-                m_lists.emplace_back();
-                lastOf.push_back(0);
-                slot = static_cast<std::uint32_t>(m_lists.size());
-            }
-            List& list = m_lists[slot - 1];
-            std::uint32_t& last = lastOf[slot - 1];
-            if (last == value)
-                return;
-            // The deltas sum to at most `entries`: so do their sizes.
-            list.bytes += static_cast<std::uint32_t>(VarintSize(value - last));
-            ++list.count;
-            last = value;
-        });
-    }
     const std::size_t words = (entries + 63) / 64;
     std::size_t deltaBytes = 0;
     std::size_t bitWords = 0;
     m_lists.shrink_to_fit();
+    std::vector<std::uint32_t> lastOf;
+    lastOf.swap(m_lastOf);
     std::vector<std::uint32_t> at(m_lists.size(), 0); // where the next delta goes
     for (std::size_t index = 0; index < m_lists.size(); ++index) {
         List& list = m_lists[index];
@@ -338,25 +352,37 @@ void SearchIndex::BuildLists()
     m_deltas.assign(deltaBytes, 0);
     m_bits.assign(bitWords, 0);
 
+    // A trigram met again in the same entry writes its delta (0) here and
+    // stays where it was, rather than branching on whether it is new. The
+    // tables are reached through local pointers: a byte stored through a
+    // vector's would make the compiler read every vector's pointer again.
+    std::uint8_t sink[8];
+    const std::uint32_t* const slotOf = m_slots.get();
+    const List* const lists = m_lists.data();
+    std::uint64_t* const bits = m_bits.data();
+    std::uint8_t* const deltas = m_deltas.data();
+    std::uint32_t* const lasts = lastOf.data();
+    std::uint32_t* const nexts = at.data();
     for (std::size_t joke = 0; joke < jokes; ++joke) {
         const auto value = static_cast<std::uint32_t>(joke / kJokesPerEntry + 1);
-        ForEachTrigram(joke, [&](std::uint32_t code) {
-            const std::uint32_t index = m_slots[code] - 1;
-            if (lastOf[index] == value)
-                return;
-            const List& list = m_lists[index];
+        ForEachTrigram(joke, [=, &sink](std::uint32_t code) {
+            const std::uint32_t index = slotOf[code] - 1;
+            const List& list = lists[index];
             if (list.bitmap) {
-                m_bits[list.offset + (value - 1) / 64] |= std::uint64_t(1) << ((value - 1) % 64);
-            } else {
-                std::uint32_t delta = value - lastOf[index];
-                std::uint32_t& next = at[index];
-                while (delta >= 0x80) {
-                    m_deltas[next++] = static_cast<std::uint8_t>(delta | 0x80);
-                    delta >>= 7;
-                }
-                m_deltas[next++] = static_cast<std::uint8_t>(delta);
+                // Setting a bit twice does no harm.
+                bits[list.offset + (value - 1) / 64] |= std::uint64_t(1) << ((value - 1) % 64);
+                return;
             }
-            lastOf[index] = value;
+            std::uint32_t delta = value - lasts[index];
+            lasts[index] = value;
+            const bool fresh = delta != 0;
+            std::uint8_t* write = fresh ? deltas + nexts[index] : sink;
+            nexts[index] += fresh ? VarintSize(delta) : 0;
+            while (delta >= 0x80) {
+                *write++ = static_cast<std::uint8_t>(delta | 0x80);
+                delta >>= 7;
+            }
+            *write = static_cast<std::uint8_t>(delta);
         });
     }
 }
@@ -490,7 +516,7 @@ QByteArray SearchIndex::Title(std::size_t joke) const
 std::size_t SearchIndex::MemoryBytes() const
 {
     std::size_t bytes = m_titles.capacity() + sizeof(std::uint32_t) * m_titleStart.capacity()
-        + sizeof(std::int64_t) * m_ids.capacity() + sizeof(std::uint32_t) * m_slots.capacity()
+        + sizeof(std::int64_t) * m_ids.capacity() + sizeof(std::uint32_t) * kTrigramCount
         + sizeof(List) * m_lists.capacity() + m_deltas.capacity() + sizeof(std::uint64_t) * m_bits.capacity();
     for (const Region* region : {&m_titleRegion, &m_textRegion})
         bytes += region->folded.capacity() + sizeof(std::uint32_t) * region->start.capacity();

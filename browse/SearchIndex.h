@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +78,8 @@ private:
 
     SearchIndex();
     bool Add(std::int64_t id, const char* title, std::size_t titleLength, const char* text, std::size_t textLength);
+    void Tally(std::size_t joke, const char* title, std::size_t titleLength, const char* text,
+               std::size_t textLength);
     void BuildLists();
     template <typename Visit>
     void ForEachTrigram(std::size_t joke, Visit visit) const;
@@ -89,10 +92,17 @@ private:
     std::int64_t m_firstId = 0;
     std::string m_titles;                    // the original titles, joke after joke
     std::vector<std::uint32_t> m_titleStart; // one more at the end
-    std::vector<std::uint32_t> m_slots;      // by trigram code: its list + 1, 0 for none
-    std::vector<List> m_lists;               // the trigrams met
+    // By trigram code: its list + 1, 0 for none. Taken zeroed from the
+    // system (calloc), so that the pages of trigrams never met are never
+    // touched.
+    struct FreeSlots {
+        void operator()(std::uint32_t* table) const { std::free(table); }
+    };
+    std::unique_ptr<std::uint32_t[], FreeSlots> m_slots;
+    std::vector<List> m_lists; // the trigrams met
     std::vector<std::uint8_t> m_deltas;
     std::vector<std::uint64_t> m_bits;
+    std::vector<std::uint32_t> m_lastOf; // while building: each list's last entry + 1
     Path m_path = Path::Auto;
     mutable Path m_lastPath = Path::Lists;
 };

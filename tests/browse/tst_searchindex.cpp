@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -166,6 +167,33 @@ private slots:
         QVERIFY2(viaPath[int(Path::Lists)] > 20 && viaPath[int(Path::Direct)] > 20,
                  (QByteArray::number(viaPath[int(Path::Lists)]) + " " + QByteArray::number(viaPath[int(Path::Direct)]))
                      .constData());
+    }
+
+    // Jokes far apart in a large collection: a list's steps then take one,
+    // two and three bytes, and each must be sized and read back exactly.
+    void farApartJokesAreFound()
+    {
+        SearchStore store;
+        store.Run("BEGIN");
+        const std::vector<int> holders = {0, 1, 300, 33200, 39999};
+        std::vector<QByteArray> expected;
+        for (int joke = 0; joke < 40000; ++joke) {
+            const bool holds = std::find(holders.begin(), holders.end(), joke) != holders.end();
+            const QByteArray title = "t" + QByteArray::number(joke);
+            QVERIFY(store.Insert(joke + 1, title, holds ? "un zqxw ici" : "rien " + QByteArray::number(joke)));
+            if (holds)
+                expected.push_back(title);
+        }
+        store.Run("COMMIT");
+        const auto index = Browse::SearchIndex::Build(store.m_db);
+        QVERIFY(index);
+        for (const auto path : {Browse::SearchIndex::Path::Lists, Browse::SearchIndex::Path::Auto}) {
+            index->SetPath(path);
+            const auto result = Browse::RunTextSearch(store, index.get(), "ZQXW", SCOPE_BOTH);
+            QCOMPARE(result.titles, expected);
+            QCOMPARE(index->LastPath(), Browse::SearchIndex::Path::Lists);
+        }
+        QCOMPARE(Browse::ScanTextSearch(store, "ZQXW", SCOPE_BOTH).titles, expected);
     }
 
     void statusAndCap_data()
