@@ -153,7 +153,7 @@ private slots:
         if (Xdotool().isEmpty())
             QSKIP("xdotool is not installed");
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("no X server (the test runs under xvfb-run)");
+            QSKIP("no X server (the test runs under tests/ui/run_x11.sh)");
     }
 
     void twoStartsAgainstADispatcherThatNeverAnswers()
