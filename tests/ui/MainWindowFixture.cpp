@@ -1,6 +1,7 @@
 #include "tests/ui/MainWindowFixture.h"
 
 #include "ui/ControlIds.h"
+#include "ui/MailDlg.h"
 #include "ui/SortedListBox.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -167,4 +169,38 @@ WindowWatchdog::WindowWatchdog(int ms)
             dlg->done(42);
     });
     m_timer.start(ms);
+}
+
+bool MailThroughDialog(MainWindow& w, const std::function<void(CMailDlg*)>& edit, bool send, QString* title)
+{
+    bool mailDialog = false;
+    ModalDriver driver([&](QWidget* modal) {
+        auto* dlg = qobject_cast<CMailDlg*>(modal);
+        if (!dlg)
+            return;
+        mailDialog = true;
+        if (edit)
+            edit(dlg);
+        if (send && dlg->isVisible())
+            QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton);
+    });
+    w.Click(IDC_MAIL);
+    if (title)
+        *title = driver.title;
+    return driver.ran && mailDialog;
+}
+
+void SetMailField(CMailDlg* dlg, int id, const QString& text)
+{
+    if (id == IDC_MAIL_RECIPIENT)
+        static_cast<QPlainTextEdit*>(dlg->GetDlgItem(id))->setPlainText(text);
+    else
+        static_cast<QLineEdit*>(dlg->GetDlgItem(id))->setText(text);
+}
+
+QString MailFieldText(CMailDlg* dlg, int id)
+{
+    if (id == IDC_MAIL_RECIPIENT)
+        return static_cast<QPlainTextEdit*>(dlg->GetDlgItem(id))->toPlainText();
+    return static_cast<QLineEdit*>(dlg->GetDlgItem(id))->text();
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+class CMailDlg;
 class CSortedListBox;
 class QAction;
 class QLineEdit;
@@ -83,3 +84,14 @@ QList<int> MarkedPositions(QTextEdit* view);
 // "text|shortcut|on" (or "|off" when disabled), separators left out; the
 // entry whose text (without its '&') is `choose` is triggered.
 QStringList MenuEntries(const std::function<void()>& open, const QString& choose = {});
+
+// The mail dialog as a test drives it.
+// Clicks "Mail" in `w`; `edit` runs on the mail dialog once it is up, then
+// "Envoyer" is clicked when `send` and the dialog is still open (a dialog
+// left open after it is closed by the driver). Answers whether a mail
+// dialog came up; `title` receives the modal window's title.
+bool MailThroughDialog(MainWindow& w, const std::function<void(CMailDlg*)>& edit = {}, bool send = true,
+                       QString* title = nullptr);
+// A field of the mail dialog, the recipients' box included.
+void SetMailField(CMailDlg* dlg, int id, const QString& text);
+QString MailFieldText(CMailDlg* dlg, int id);

@@ -108,27 +108,10 @@ struct MailWindow {
     // dialog came up.
     bool Mail(const std::function<void(CMailDlg*)>& edit = {}, bool send = true)
     {
-        ModalDriver driver([&](QWidget* modal) {
-            auto* dlg = qobject_cast<CMailDlg*>(modal);
-            if (!dlg)
-                return;
-            if (edit)
-                edit(dlg);
-            if (send && dlg->isVisible())
-                QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton);
-        });
-        w.Click(IDC_MAIL);
-        return driver.ran && driver.title == QStringLiteral("Envoi blague par mail");
+        QString title;
+        return MailThroughDialog(w, edit, send, &title) && title == QStringLiteral("Envoi blague par mail");
     }
 };
-
-void SetField(CMailDlg* dlg, int id, const QString& text)
-{
-    if (id == IDC_MAIL_RECIPIENT)
-        static_cast<QPlainTextEdit*>(dlg->GetDlgItem(id))->setPlainText(text);
-    else
-        static_cast<QLineEdit*>(dlg->GetDlgItem(id))->setText(text);
-}
 
 QStringList Strings(const QJsonValue& value)
 {
@@ -472,8 +455,8 @@ void TestMail::cancelSendsNothing()
     MailWindow m(server.port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("127.0.0.1"), QStringLiteral("ami@example.org")));
     const QByteArray before = MailSettings(m.w.dlg.m_settings);
     QVERIFY(m.Mail([&](CMailDlg* dlg) {
-        SetField(dlg, IDC_MAIL_SENDER, QStringLiteral("autre@example.org"));
-        SetField(dlg, IDC_MAIL_RECIPIENT, QStringLiteral("autre@example.org"));
+        SetMailField(dlg, IDC_MAIL_SENDER, QStringLiteral("autre@example.org"));
+        SetMailField(dlg, IDC_MAIL_RECIPIENT, QStringLiteral("autre@example.org"));
         if (how == QLatin1String("cancel"))
             QTest::mouseClick(dlg->GetDlgItem(IDCANCEL), Qt::LeftButton);
         else if (how == QLatin1String("escape"))
@@ -493,10 +476,10 @@ void TestMail::valuesReachSettingsFile()
     QVERIFY(server.Started());
     MailWindow m(server.port, Ini(QStringLiteral("zoe@example.org"), QStringLiteral("localhost"), QStringLiteral("ami@example.org")));
     QVERIFY(m.Mail([](CMailDlg* dlg) {
-        SetField(dlg, IDC_MAIL_SENDER, QStringLiteral("Zoé <zoe@example.org>"));
-        SetField(dlg, IDC_MAIL_SMTP_SERVER, QStringLiteral("127.0.0.1"));
-        SetField(dlg, IDC_MAIL_RECIPIENT, QStringLiteral("copain@example.org"));
-        SetField(dlg, IDC_MAIL_SUBJECT, QStringLiteral("Pas gardé"));
+        SetMailField(dlg, IDC_MAIL_SENDER, QStringLiteral("Zoé <zoe@example.org>"));
+        SetMailField(dlg, IDC_MAIL_SMTP_SERVER, QStringLiteral("127.0.0.1"));
+        SetMailField(dlg, IDC_MAIL_RECIPIENT, QStringLiteral("copain@example.org"));
+        SetMailField(dlg, IDC_MAIL_SUBJECT, QStringLiteral("Pas gardé"));
     }));
     QCOMPARE(m.w.boxes.Captions(), QStringList{QStringLiteral("Confirmation")});
     m.w.dlg.OnCancel(); // the close sequence writes the settings file

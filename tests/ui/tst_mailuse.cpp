@@ -67,21 +67,6 @@ QString LongAddress(int length)
     return local + QLatin1Char('@') + LongHostName(length - int(local.size()) - 1, 'l');
 }
 
-void SetField(CMailDlg* dlg, int id, const QString& text)
-{
-    if (id == IDC_MAIL_RECIPIENT)
-        static_cast<QPlainTextEdit*>(dlg->GetDlgItem(id))->setPlainText(text);
-    else
-        static_cast<QLineEdit*>(dlg->GetDlgItem(id))->setText(text);
-}
-
-QString FieldText(CMailDlg* dlg, int id)
-{
-    if (id == IDC_MAIL_RECIPIENT)
-        return static_cast<QPlainTextEdit*>(dlg->GetDlgItem(id))->toPlainText();
-    return static_cast<QLineEdit*>(dlg->GetDlgItem(id))->text();
-}
-
 // The main window on the joke, its plain mail going to `port`.
 struct MailWindow {
     MainWindow w;
@@ -94,20 +79,7 @@ struct MailWindow {
     }
     // Clicks "Mail"; `edit` runs on the mail dialog, then "Envoyer" is
     // clicked; the dialog, still open after it, is closed by the driver.
-    bool Mail(const std::function<void(CMailDlg*)>& edit = {})
-    {
-        ModalDriver driver([&](QWidget* modal) {
-            auto* dlg = qobject_cast<CMailDlg*>(modal);
-            if (!dlg)
-                return;
-            if (edit)
-                edit(dlg);
-            if (dlg->isVisible())
-                QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton);
-        });
-        w.Click(IDC_MAIL);
-        return driver.ran;
-    }
+    bool Mail(const std::function<void(CMailDlg*)>& edit = {}) { return MailThroughDialog(w, edit); }
 };
 
 // The seconds a box quotes ("... en 1,5 secondes").
@@ -505,10 +477,10 @@ void TestMailUse::refusedBeforeConnecting()
     QWidget* focus = nullptr;
     QWidget* field = nullptr;
     QVERIFY(m.Mail([&](CMailDlg* dlg) {
-        SetField(dlg, id, text);
+        SetMailField(dlg, id, text);
         QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton);
         stayedOpen = dlg->isVisible();
-        kept = FieldText(dlg, id);
+        kept = MailFieldText(dlg, id);
         focus = dlg->focusWidget();
         field = dlg->GetDlgItem(id);
         dlg->reject(); // given up after the box
@@ -539,8 +511,8 @@ void TestMailUse::wholeAddressesArrive()
     MailWindow m(server.port, LocalIni());
     ShortMailWaits waits(10000);
     QVERIFY(m.Mail([&](CMailDlg* dlg) {
-        SetField(dlg, IDC_MAIL_SENDER, sender);
-        SetField(dlg, IDC_MAIL_RECIPIENT, recipient);
+        SetMailField(dlg, IDC_MAIL_SENDER, sender);
+        SetMailField(dlg, IDC_MAIL_RECIPIENT, recipient);
     }));
     QCOMPARE(m.w.boxes.Captions(), QStringList{QStringLiteral("Confirmation")});
     const QList<QJsonObject> messages = server.Messages();
