@@ -331,7 +331,7 @@ int Run(const Request& request)
             PrintError(found.status);
             return kExitFailure;
         }
-        const int status = PrintOutput(TitleLines(found.titles));
+        const int status = PrintOutput(TitleLines(found.titles.ToVector()));
         // Capped: say so, as the window's status line does.
         if (found.more)
             PrintError(found.status);

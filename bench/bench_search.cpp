@@ -306,8 +306,8 @@ void CheckAgainstScan(const CMainDlg& dlg, const Search& search, int which)
     if (viaIndex.titles != viaScan.titles || viaIndex.status != viaScan.status || viaIndex.rc != viaScan.rc)
         Fail(std::string("the index and the scan disagree on '") + text + "' in " + kScopeNames[search.scope]);
     QStringList expected;
-    for (const QByteArray& title : viaScan.titles)
-        expected.append(Text::FromCp1252(title));
+    for (const QByteArrayView title : viaScan.titles)
+        expected.append(Text::FromCp1252(title.data(), title.size()));
     QStringList listed;
     for (int row = 0; row < dlg.m_listResults->GetCount(); ++row)
         listed.append(dlg.m_listResults->Text(row));

@@ -1,6 +1,7 @@
 #include "browse/SearchIndex.h"
 
 #include "browse/Fold.h"
+#include "browse/TitleOrder.h"
 
 #include <sqlite3.h>
 
@@ -184,10 +185,16 @@ std::size_t SearchIndex::Region::Next(std::size_t joke, const std::string& key) 
     if (!found)
         return std::string::npos;
     const auto offset = static_cast<std::uint32_t>(found - folded.data());
-    // The joke whose stretch holds the match: the last one starting at or before it.
-    return static_cast<std::size_t>(std::upper_bound(start.begin() + static_cast<std::ptrdiff_t>(joke), start.end(), offset)
-                                    - start.begin())
-        - 1;
+    // The joke whose stretch holds the match: the last one starting at or
+    // before it. It is most often a few jokes on, so it is looked for in
+    // steps that double from `joke`, then halved down to it: a search over
+    // the whole rest would read far-apart starts each time.
+    std::size_t step = 1;
+    while (joke + step < start.size() && start[joke + step] <= offset)
+        step *= 2;
+    const auto low = start.begin() + static_cast<std::ptrdiff_t>(joke + step / 2);
+    const auto high = start.begin() + static_cast<std::ptrdiff_t>(std::min(joke + step, start.size()));
+    return static_cast<std::size_t>(std::upper_bound(low, high, offset) - start.begin()) - 1;
 }
 
 SearchIndex::SearchIndex()
@@ -261,6 +268,13 @@ std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
         index->m_ids = std::vector<std::int64_t>();
     }
     index->BuildLists();
+    // Worked out once here, the titles' order spares each listing of up to
+    // a thousand titles a sort of its own.
+    index->m_titleRank = TitleOrder::RanksCp1252(index->m_jokeCount, [&](std::size_t joke) {
+        const QByteArrayView title = index->Title(joke);
+        const void* zero = std::memchr(title.data(), 0, static_cast<std::size_t>(title.size()));
+        return zero ? title.first(static_cast<const char*>(zero) - title.data()) : title;
+    });
     return index;
 }
 
@@ -508,14 +522,9 @@ void SearchIndex::ForEachMatch(const std::string& baseKey, int scope,
     }
 }
 
-QByteArray SearchIndex::Title(std::size_t joke) const
-{
-    return QByteArray(m_titles.data() + m_titleStart[joke], m_titleStart[joke + 1] - m_titleStart[joke]);
-}
-
 std::size_t SearchIndex::MemoryBytes() const
 {
-    std::size_t bytes = m_titles.capacity() + sizeof(std::uint32_t) * m_titleStart.capacity()
+    std::size_t bytes = m_titles.capacity() + sizeof(std::uint32_t) * (m_titleStart.capacity() + m_titleRank.capacity())
         + sizeof(std::int64_t) * m_ids.capacity() + sizeof(std::uint32_t) * kTrigramCount
         + sizeof(List) * m_lists.capacity() + m_deltas.capacity() + sizeof(std::uint64_t) * m_bits.capacity();
     for (const Region* region : {&m_titleRegion, &m_textRegion})

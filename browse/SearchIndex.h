@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include <QByteArray>
+#include <QByteArrayView>
 
 struct sqlite3;
 
@@ -48,8 +48,16 @@ public:
     {
         return m_ids.empty() ? m_firstId + static_cast<std::int64_t>(joke) : m_ids[joke];
     }
-    // The joke's title as stored (Windows-1252).
-    QByteArray Title(std::size_t joke) const;
+    // The joke's title as stored (Windows-1252), held by the index.
+    QByteArrayView Title(std::size_t joke) const
+    {
+        return QByteArrayView(m_titles.data() + m_titleStart[joke],
+                              static_cast<qsizetype>(m_titleStart[joke + 1] - m_titleStart[joke]));
+    }
+    // The place of the joke's title among all the titles in the order the
+    // result list shows them (TitleOrder), the title taken as listed: up to
+    // its first zero byte.
+    std::uint32_t TitleRank(std::size_t joke) const { return m_titleRank[joke]; }
     // Memory the index holds, in bytes (for the benchmarks).
     std::size_t MemoryBytes() const;
 
@@ -92,6 +100,7 @@ private:
     std::int64_t m_firstId = 0;
     std::string m_titles;                    // the original titles, joke after joke
     std::vector<std::uint32_t> m_titleStart; // one more at the end
+    std::vector<std::uint32_t> m_titleRank;
     // By trigram code: its list + 1, 0 for none. Taken zeroed from the
     // system (calloc), so that the pages of trigrams never met are never
     // touched.

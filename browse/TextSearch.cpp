@@ -4,9 +4,11 @@
 #include "browse/Fold.h"
 #include "browse/Queries.h"
 #include "browse/SearchIndex.h"
+#include "browse/TitleOrder.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -44,10 +46,10 @@ int Failure(const CJokeStore& store, TextSearchResult& result, int rc)
     return rc;
 }
 
-QByteArray ColumnBytes(sqlite3_stmt* statement, int column)
+QByteArrayView ColumnBytes(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? QByteArray(text, sqlite3_column_bytes(statement, column)) : QByteArray();
+    return text ? QByteArrayView(text, sqlite3_column_bytes(statement, column)) : QByteArrayView();
 }
 
 void Finish(TextSearchResult& result, const char* search, int cap)
@@ -70,7 +72,7 @@ bool Begin(const CJokeStore& store, const char* search, int cap, TextSearchResul
 }
 
 // Takes one more match: false when the cap is reached (the search stops).
-bool Take(TextSearchResult& result, int cap, const QByteArray& title)
+bool Take(TextSearchResult& result, int cap, QByteArrayView title)
 {
     if (static_cast<long long>(result.titles.size()) >= cap) {
         result.more = true;
@@ -130,6 +132,11 @@ TextSearchResult RunTextSearch(const CJokeStore& store, const SearchIndex* index
         Finish(result, search, cap);
         return result;
     }
+    // Room for a whole listing at once (some tens of kilobytes): a search
+    // that fills it would otherwise copy it as it doubles.
+    const auto room = static_cast<std::size_t>(std::clamp(cap, 0, kMaxListed));
+    result.titles.reserve(room, room * 32);
+    result.ranks.reserve(room);
     std::string work;
     auto holds = [&](std::size_t joke) {
         sqlite3_reset(lookup);
@@ -149,11 +156,49 @@ TextSearchResult RunTextSearch(const CJokeStore& store, const SearchIndex* index
     index->ForEachMatch(baseKey, scope, [&](std::size_t joke) {
         if (accented && !holds(joke))
             return result.rc == SQLITE_OK;
-        return Take(result, cap, index->Title(joke));
+        if (!Take(result, cap, index->Title(joke)))
+            return false;
+        result.ranks.push_back(index->TitleRank(joke));
+        return true;
     });
     sqlite3_finalize(lookup);
     Finish(result, search, cap);
     return result;
+}
+
+TitleList ListedTitles(TitleList titles, const std::vector<std::uint32_t>& ranks)
+{
+    titles.CutAtZero();
+    if (ranks.size() != titles.size()) {
+        TitleOrder::SortCp1252(titles);
+        return titles;
+    }
+    // Each title's place and its position in one number, sorted by the
+    // place a byte at a time (a listing has up to a thousand titles: a few
+    // passes over them cost less than the compares of a sort).
+    std::vector<std::uint64_t> order(titles.size());
+    std::uint32_t highest = 0;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        order[i] = std::uint64_t(ranks[i]) << 32 | i;
+        highest = std::max(highest, ranks[i]);
+    }
+    std::vector<std::uint64_t> scratch(order.size());
+    for (unsigned shift = 32; shift < 64 && (highest >> (shift - 32)) != 0; shift += 8) {
+        std::size_t counts[257] = {};
+        for (const std::uint64_t entry : order)
+            ++counts[((entry >> shift) & 0xFF) + 1];
+        for (std::size_t b = 1; b < 257; ++b)
+            counts[b] += counts[b - 1];
+        for (const std::uint64_t entry : order)
+            scratch[counts[(entry >> shift) & 0xFF]++] = entry;
+        order.swap(scratch);
+    }
+    std::vector<std::size_t> positions;
+    positions.reserve(order.size());
+    for (const std::uint64_t entry : order)
+        positions.push_back(static_cast<std::size_t>(entry & 0xFFFFFFFFu));
+    titles.Reorder(positions);
+    return titles;
 }
 
 } // namespace Browse

@@ -4,10 +4,12 @@
 // both search through here, so they follow the same rules (see Fold.h).
 #pragma once
 
+#include "browse/TitleList.h"
 #include "store/JokeStore.h"
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace Browse {
@@ -18,12 +20,15 @@ class SearchIndex;
 constexpr std::size_t kMinSearchLength = 4;
 
 struct TextSearchResult {
-    bool ran = false;               // false: the text is too short, nothing was searched
-    int rc = 0;                     // SQLITE_OK, SQLITE_ABORT at the cap, or the failure
-    bool more = false;              // stopped at the cap: there are more matches
-    std::vector<QByteArray> titles; // Windows-1252, in stored order, at most `cap`
-    QString status;                 // the status line
-    QByteArray error;               // the engine's message when rc is a failure
+    bool ran = false;  // false: the text is too short, nothing was searched
+    int rc = 0;        // SQLITE_OK, SQLITE_ABORT at the cap, or the failure
+    bool more = false; // stopped at the cap: there are more matches
+    TitleList titles;  // Windows-1252, in stored order, at most `cap`
+    // Through an index, each title's place in the result list's order among
+    // all the collection's titles (SearchIndex::TitleRank); empty otherwise.
+    std::vector<std::uint32_t> ranks;
+    QString status;   // the status line
+    QByteArray error; // the engine's message when rc is a failure
 };
 
 // Searches `search` (Windows-1252, as typed) in the titles (scope 0), the
@@ -34,6 +39,11 @@ struct TextSearchResult {
 // line count what was found before it.
 TextSearchResult RunTextSearch(const CJokeStore& store, const SearchIndex* index, const char* search, int scope,
                                int cap = kMaxListed);
+
+// A result's titles as the result list shows them: each up to its first zero
+// byte, in the list's order (TitleOrder). With the places the index gave them
+// (`ranks`) that takes no compare.
+TitleList ListedTitles(TitleList titles, const std::vector<std::uint32_t>& ranks);
 
 // The same search by reading every joke with the same rules: what the index
 // must answer, and what runs when there is no index.

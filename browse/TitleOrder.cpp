@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <array>
+#include <memory>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace TitleOrder {
 
@@ -155,22 +158,16 @@ Key MakeKey(const QString& text)
     return MakeKey(text.size(), [&text](qsizetype i) -> const CharWeight& { return WeightOfChar(text.at(i)); });
 }
 
-Key MakeKey(const unsigned char* bytes, qsizetype n)
+// Writes the key of a single-byte text at `out`, which has room for six
+// bytes a character and six more; answers its end. The same key as for the
+// Unicode text.
+char* WriteKey(const unsigned char* bytes, qsizetype n, char* out)
 {
-    // The same key as for the Unicode text, written straight into place.
     const auto& weights = WeightsOfBytes();
-    char buffer[256 * 6 + 6];
-    Key longKey;
-    char* begin = buffer;
-    if (n > 256) {
-        longKey.resize(std::size_t(n) * 6 + 6);
-        begin = longKey.data();
-    }
-    char* out = begin;
     for (qsizetype i = 0; i < n;) {
         const ByteWeight& w = weights[bytes[i]];
         if (w.digit < 0) {
-            std::memcpy(out, w.units, 6); // the buffer has room; only `length` count
+            std::memcpy(out, w.units, 6); // the room is there; only `length` count
             out += w.length;
             ++i;
             continue;
@@ -192,7 +189,24 @@ Key MakeKey(const unsigned char* bytes, qsizetype n)
         }
         i = end;
     }
-    return Key(begin, std::size_t(out - begin));
+    return out;
+}
+
+constexpr std::size_t KeyRoom(qsizetype n)
+{
+    return std::size_t(n) * 6 + 6;
+}
+
+Key MakeKey(const unsigned char* bytes, qsizetype n)
+{
+    char buffer[KeyRoom(256)];
+    Key longKey;
+    char* begin = buffer;
+    if (n > 256) {
+        longKey.resize(KeyRoom(n));
+        begin = longKey.data();
+    }
+    return Key(begin, std::size_t(WriteKey(bytes, n, begin) - begin));
 }
 
 int CompareKeys(const Key& a, const Key& b)
@@ -225,7 +239,7 @@ const std::array<quint32, 256>& SimpleUnits()
 // and the first two plain characters that differ decide as their units would.
 // Where a digit or a ligature comes first, the keys of what follows the common
 // run are made and compared (a plain character ends any number before it).
-int ComparePrimary(const QByteArray& a, const QByteArray& b)
+int ComparePrimary(QByteArrayView a, QByteArrayView b)
 {
     const auto& simple = SimpleUnits();
     const auto* pa = reinterpret_cast<const unsigned char*>(a.constData());
@@ -254,9 +268,61 @@ int TieBreak(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseSensitive);
 }
 
-int TieBreak(const QByteArray& a, const QByteArray& b)
+int TieBreak(QByteArrayView a, QByteArrayView b)
 {
-    return TieBreak(Text::FromCp1252(a), Text::FromCp1252(b));
+    if (a == b)
+        return 0;
+    return TieBreak(Text::FromCp1252(a.data(), a.size()), Text::FromCp1252(b.data(), b.size()));
+}
+
+int CompareBytes(QByteArrayView a, QByteArrayView b)
+{
+    const int primary = ComparePrimary(a, b);
+    return primary != 0 ? primary : TieBreak(a, b);
+}
+
+// The positions of `count` texts from first to last in that order, equal
+// texts in their order. Each text's key is made once, rather than in each of
+// the n log n compares (titles ending in a number would make two keys at
+// every compare), and all of them go into one buffer: a listing sorts up to a
+// thousand titles, and a key apiece would be as many allocations. The keys
+// compare as CompareCp1252 does before its tie-break.
+template <typename TextAt>
+std::vector<std::size_t> Order(std::size_t count, TextAt textAt)
+{
+    struct Keyed {
+        std::size_t offset;
+        std::size_t length;
+        std::size_t text;
+    };
+    std::size_t room = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        room += KeyRoom(textAt(i).size());
+    std::unique_ptr<char[]> keys(new char[room]);
+    std::vector<Keyed> keyed;
+    keyed.reserve(count);
+    char* out = keys.get();
+    for (std::size_t i = 0; i < count; ++i) {
+        const QByteArrayView text = textAt(i);
+        char* end = WriteKey(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out);
+        keyed.push_back({std::size_t(out - keys.get()), std::size_t(end - out), i});
+        out = end;
+    }
+    const char* base = keys.get();
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        const int primary = std::memcmp(base + a.offset, base + b.offset, std::min(a.length, b.length));
+        if (primary != 0)
+            return primary < 0;
+        if (a.length != b.length)
+            return a.length < b.length;
+        const int tie = TieBreak(textAt(a.text), textAt(b.text));
+        return tie != 0 ? tie < 0 : a.text < b.text;
+    });
+    std::vector<std::size_t> order;
+    order.reserve(count);
+    for (const Keyed& entry : keyed)
+        order.push_back(entry.text);
+    return order;
 }
 
 } // namespace
@@ -267,30 +333,42 @@ int Compare(const QString& a, const QString& b)
     return primary != 0 ? primary : TieBreak(a, b);
 }
 
-int CompareCp1252(const QByteArray& a, const QByteArray& b)
+int CompareCp1252(QByteArrayView a, QByteArrayView b)
 {
-    const int primary = ComparePrimary(a, b);
-    return primary != 0 ? primary : TieBreak(a, b);
+    return CompareBytes(a, b);
 }
 
 void SortCp1252(std::vector<QByteArray>& texts)
 {
-    // Each text's key made once, rather than in each of the n log n compares
-    // (titles ending in a number would make two keys at every compare). The
-    // keys compare as CompareCp1252 does before its tie-break.
-    std::vector<std::pair<Key, std::size_t>> keyed;
-    keyed.reserve(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        keyed.emplace_back(MakeKey(reinterpret_cast<const unsigned char*>(texts[i].constData()), texts[i].size()), i);
-    std::stable_sort(keyed.begin(), keyed.end(), [&texts](const auto& a, const auto& b) {
-        const int primary = a.first.compare(b.first);
-        return primary != 0 ? primary < 0 : TieBreak(texts[a.second], texts[b.second]) < 0;
-    });
+    const std::vector<std::size_t> order = Order(texts.size(), [&texts](std::size_t i) { return QByteArrayView(texts[i]); });
     std::vector<QByteArray> sorted;
     sorted.reserve(texts.size());
-    for (const auto& entry : keyed)
-        sorted.push_back(std::move(texts[entry.second]));
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(texts[i]));
     texts.swap(sorted);
+}
+
+void SortCp1252(Browse::TitleList& texts)
+{
+    texts.Reorder(Order(texts.size(), [&texts](std::size_t i) { return texts[i]; }));
+}
+
+std::vector<std::uint32_t> RanksCp1252(std::size_t count, const std::function<QByteArrayView(std::size_t)>& textAt)
+{
+    // Sorted by comparing the texts themselves: keys for a whole collection
+    // would take several times its titles' size at once, for no time saved
+    // (the compare goes over the common run of plain characters and makes
+    // keys only from where a digit or a ligature comes).
+    std::vector<std::uint32_t> order(count);
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = CompareBytes(textAt(a), textAt(b));
+        return c != 0 ? c < 0 : a < b;
+    });
+    std::vector<std::uint32_t> ranks(count);
+    for (std::size_t place = 0; place < count; ++place)
+        ranks[order[place]] = static_cast<std::uint32_t>(place);
+    return ranks;
 }
 
 } // namespace TitleOrder

@@ -5,8 +5,13 @@
 // then order by case.
 #pragma once
 
+#include "browse/TitleList.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace TitleOrder {
@@ -14,9 +19,13 @@ namespace TitleOrder {
 // < 0, 0 or > 0 as a sorts before, with or after b.
 int Compare(const QString& a, const QString& b);
 // The same for texts in the program's single-byte code page.
-int CompareCp1252(const QByteArray& a, const QByteArray& b);
+int CompareCp1252(QByteArrayView a, QByteArrayView b);
 
 // Sorts single-byte texts in that order, keeping equal ones in their order.
 void SortCp1252(std::vector<QByteArray>& texts);
+void SortCp1252(Browse::TitleList& texts);
+// The place of each of `count` single-byte texts in that order, from 0
+// (equal texts in their order), `textAt(i)` giving the i-th text.
+std::vector<std::uint32_t> RanksCp1252(std::size_t count, const std::function<QByteArrayView(std::size_t)>& textAt);
 
 } // namespace TitleOrder

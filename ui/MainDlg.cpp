@@ -567,7 +567,7 @@ int CMainDlg::ResultCount() const
 
 void CMainDlg::AddResult(const char* title)
 {
-    m_listResults->AddEntry(QByteArray(title));
+    m_listResults->AddEntry(QByteArrayView(title));
 }
 
 void CMainDlg::ReportMessage(const StoreMessage& message)

@@ -90,19 +90,12 @@ void CMainDlg::SearchText()
     Text::SafeCopy(m_szSearch, m_editSearch->text());
     if (std::strlen(m_szSearch) < Browse::kMinSearchLength)
         return;
-    m_listResults->ResetContent();
     UpdateData(true);
-    const Browse::TextSearchResult found = Browse::RunTextSearch(*this, m_searchIndex.get(), m_szSearch, m_nScope, m_nListCap);
+    Browse::TextSearchResult found = Browse::RunTextSearch(*this, m_searchIndex.get(), m_szSearch, m_nScope, m_nListCap);
     m_bMore = found.more;
-    // The list shows the titles sorted, in one step.
-    m_listResults->BeginAdding();
-    // The titles are shared with the result, not copied; like every listing,
-    // a title ends at its first zero byte.
-    for (const QByteArray& title : found.titles) {
-        const auto length = static_cast<qsizetype>(qstrlen(title.constData()));
-        m_listResults->AddEntry(length == title.size() ? title : title.left(length));
-    }
-    m_listResults->EndAdding();
+    // The titles take the place of the list's in one step, already in its
+    // order (through the index, without comparing them).
+    m_listResults->ReplaceContent(Browse::ListedTitles(std::move(found.titles), found.ranks), CSortedListBox::InOrder);
     if (found.rc != 0 && !found.more)
         ReportSqlError(sqlite3_mprintf("%s", found.error.constData()));
     // Too long for the line, the search text is shortened in the middle of

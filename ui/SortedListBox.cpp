@@ -36,17 +36,18 @@ QVariant CResultModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= Size()
         || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole))
         return QVariant();
-    return Text::FromCp1252(At(index.row()));
+    const QByteArrayView entry = At(index.row());
+    return Text::FromCp1252(entry.data(), entry.size());
 }
 
-void CResultModel::Insert(int row, QByteArray entry)
+void CResultModel::Insert(int row, QByteArrayView entry)
 {
     beginInsertRows(QModelIndex(), row, row);
-    m_entries.insert(m_entries.begin() + row, std::move(entry));
+    m_entries.insert(std::size_t(row), entry);
     endInsertRows();
 }
 
-void CResultModel::Replace(std::vector<QByteArray> entries)
+void CResultModel::Replace(Browse::TitleList entries)
 {
     beginResetModel();
     m_entries = std::move(entries);
@@ -66,16 +67,20 @@ CSortedListBox::CSortedListBox(QWidget* parent)
     connect(&m_model, &QAbstractItemModel::modelReset, this, &CSortedListBox::SelectionChanged);
 }
 
-int CSortedListBox::AddEntry(const QByteArray& cp1252)
+int CSortedListBox::AddEntry(QByteArrayView cp1252)
 {
     if (m_bAdding) {
         m_pending.push_back(cp1252);
         return -1;
     }
+    return InsertSorted(cp1252);
+}
+
+int CSortedListBox::InsertSorted(QByteArrayView entry)
+{
     const int row = UpperBound(
-        m_model.Size(), cp1252, [this](int r) { return m_model.At(r); },
-        TitleOrder::CompareCp1252);
-    m_model.Insert(row, cp1252);
+        m_model.Size(), entry, [this](int r) { return m_model.At(r); }, TitleOrder::CompareCp1252);
+    m_model.Insert(row, entry);
     return row;
 }
 
@@ -94,28 +99,40 @@ void CSortedListBox::ResetContent()
 void CSortedListBox::BeginAdding()
 {
     m_bAdding = true;
-    m_pending.reserve(256); // a listing brings at most kMaxListed, most far fewer
 }
 
 void CSortedListBox::EndAdding()
 {
     m_bAdding = false;
-    std::vector<QByteArray> batch;
-    batch.swap(m_pending);
+    Browse::TitleList batch;
+    std::swap(batch, m_pending);
     if (batch.empty())
         return;
-    TitleOrder::SortCp1252(batch);
     if (m_model.Size() == 0) {
-        m_model.Replace(std::move(batch));
+        ReplaceContent(std::move(batch));
         return;
     }
-    for (const QByteArray& entry : batch)
-        AddEntry(entry);
+    TitleOrder::SortCp1252(batch);
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        InsertSorted(batch[i]);
+}
+
+void CSortedListBox::ReplaceContent(Browse::TitleList entries, Order order)
+{
+    m_bAdding = false;
+    m_pending.clear();
+    if (order == AnyOrder)
+        TitleOrder::SortCp1252(entries);
+    if (m_model.Size() > 0 || !entries.empty())
+        m_model.Replace(std::move(entries));
 }
 
 QString CSortedListBox::Text(int row) const
 {
-    return row >= 0 && row < m_model.Size() ? Text::FromCp1252(m_model.At(row)) : QString();
+    if (row < 0 || row >= m_model.Size())
+        return QString();
+    const QByteArrayView entry = m_model.At(row);
+    return Text::FromCp1252(entry.data(), entry.size());
 }
 
 int CSortedListBox::FindString(const QString& text) const

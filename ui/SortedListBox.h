@@ -2,6 +2,8 @@
 // themselves, whatever order the entries are added in; duplicates are kept.
 #pragma once
 
+#include "browse/TitleList.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QComboBox>
@@ -17,13 +19,13 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    const QByteArray& At(int row) const { return m_entries[std::size_t(row)]; }
+    QByteArrayView At(int row) const { return m_entries[std::size_t(row)]; }
     int Size() const { return int(m_entries.size()); }
-    void Insert(int row, QByteArray entry);
-    void Replace(std::vector<QByteArray> entries);
+    void Insert(int row, QByteArrayView entry);
+    void Replace(Browse::TitleList entries);
 
 private:
-    std::vector<QByteArray> m_entries;
+    Browse::TitleList m_entries;
 };
 
 // The result list: a single-selection list that keeps its titles sorted. A
@@ -36,17 +38,23 @@ public:
     // Inserts an entry at its place in the order; returns its row (-1 while
     // adding in a batch).
     int AddString(const QString& text);
-    int AddEntry(const QByteArray& cp1252);
+    int AddEntry(QByteArrayView cp1252);
     // Entries, those of a batch under way included.
     int GetCount() const { return m_model.Size() + int(m_pending.size()); }
     void ResetContent();
     void BeginAdding();
     void EndAdding();
+    // Shows these entries instead of the list's, sorted, in one step. Entries
+    // known to be in the list's order already (InOrder: such as a search
+    // through the index hands over) are taken as they come.
+    enum Order { AnyOrder,
+                 InOrder };
+    void ReplaceContent(Browse::TitleList entries, Order order = AnyOrder);
 
     // Entries as shown, and where.
     int count() const { return m_model.Size(); }
     QString Text(int row) const;
-    QByteArray Entry(int row) const { return m_model.At(row); }
+    QByteArray Entry(int row) const { return m_model.At(row).toByteArray(); }
     int FindString(const QString& text) const; // exact match, -1 when absent
     QRect ItemRect(int row) const;
     // The selected row, -1 when none.
@@ -59,9 +67,11 @@ signals:
     void SelectionChanged();
 
 private:
+    int InsertSorted(QByteArrayView entry);
+
     CResultModel m_model;
     bool m_bAdding = false;
-    std::vector<QByteArray> m_pending;
+    Browse::TitleList m_pending;
 };
 
 class CSortedComboBox : public QComboBox {

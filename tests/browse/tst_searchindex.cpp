@@ -190,10 +190,10 @@ private slots:
         for (const auto path : {Browse::SearchIndex::Path::Lists, Browse::SearchIndex::Path::Auto}) {
             index->SetPath(path);
             const auto result = Browse::RunTextSearch(store, index.get(), "ZQXW", SCOPE_BOTH);
-            QCOMPARE(result.titles, expected);
+            QCOMPARE(result.titles.ToVector(), expected);
             QCOMPARE(index->LastPath(), Browse::SearchIndex::Path::Lists);
         }
-        QCOMPARE(Browse::ScanTextSearch(store, "ZQXW", SCOPE_BOTH).titles, expected);
+        QCOMPARE(Browse::ScanTextSearch(store, "ZQXW", SCOPE_BOTH).titles.ToVector(), expected);
     }
 
     void statusAndCap_data()
@@ -238,10 +238,11 @@ private slots:
             QCOMPARE(result.status, status);
             QCOMPARE(result.more, matching > cap);
             // The first ones in stored order, by id: the last ones added.
-            for (std::size_t k = 1; k < result.titles.size(); ++k)
-                QVERIFY(result.titles[k - 1].mid(6).toInt() < result.titles[k].mid(6).toInt());
+            const std::vector<QByteArray> titles = result.titles.ToVector();
+            for (std::size_t k = 1; k < titles.size(); ++k)
+                QVERIFY(titles[k - 1].mid(6).toInt() < titles[k].mid(6).toInt());
             if (matching > cap)
-                QCOMPARE(result.titles.front().mid(6).toInt(), 5000 - (matching + 20) + 1);
+                QCOMPARE(titles.front().mid(6).toInt(), 5000 - (matching + 20) + 1);
         }
     }
 
@@ -315,7 +316,7 @@ private slots:
         QVERIFY(index);
         for (const Browse::SearchIndex* via : std::initializer_list<const Browse::SearchIndex*>{index.get(), nullptr}) {
             const auto result = Browse::RunTextSearch(store, via, "vide", SCOPE_BOTH);
-            QCOMPARE(result.titles, (std::vector<QByteArray>{QByteArray("Vide"), QByteArray()}));
+            QCOMPARE(result.titles.ToVector(), (std::vector<QByteArray>{QByteArray("Vide"), QByteArray()}));
         }
     }
 };

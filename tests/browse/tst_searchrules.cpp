@@ -174,8 +174,8 @@ private slots:
             const auto viaIndex = Browse::RunTextSearch(store, index.get(), typed.constData(), scope);
             const auto viaScan = Browse::ScanTextSearch(store, typed.constData(), scope);
             QVERIFY(viaIndex.ran && viaScan.ran);
-            QCOMPARE(viaIndex.titles, expected);
-            QCOMPARE(viaScan.titles, expected);
+            QCOMPARE(viaIndex.titles.ToVector(), expected);
+            QCOMPARE(viaScan.titles.ToVector(), expected);
         }
         QVERIFY(store.messages.empty());
     }
