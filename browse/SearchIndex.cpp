@@ -270,11 +270,7 @@ std::unique_ptr<SearchIndex> SearchIndex::Build(sqlite3* db)
     index->BuildLists();
     // Worked out once here, the titles' order spares each listing of up to
     // a thousand titles a sort of its own.
-    index->m_titleRank = TitleOrder::RanksCp1252(index->m_jokeCount, [&](std::size_t joke) {
-        const QByteArrayView title = index->Title(joke);
-        const void* zero = std::memchr(title.data(), 0, static_cast<std::size_t>(title.size()));
-        return zero ? title.first(static_cast<const char*>(zero) - title.data()) : title;
-    });
+    index->m_titleRank = TitleOrder::RanksCp1252(index->m_titles.data(), index->m_titleStart.data(), index->m_jokeCount);
     return index;
 }
 

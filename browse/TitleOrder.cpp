@@ -281,6 +281,209 @@ int CompareBytes(QByteArrayView a, QByteArrayView b)
     return primary != 0 ? primary : TieBreak(a, b);
 }
 
+// Keys of one byte a unit, for ordering a whole collection: the units that
+// bytes give (see WeightsOfBytes) are few, so each gets a one-byte number in
+// the order of the three-byte units, those of blanks and punctuation first,
+// then a mark that starts a number, then the letters'. A number is the mark,
+// its length in two bytes and one byte a digit, as in the three-byte key. The
+// keys compare as the three-byte ones do, at a third of their length.
+struct CompactByte {
+    signed char digit;   // 0..9 for a digit, else -1
+    unsigned char count; // units (one, or two for a ligature)
+    unsigned char units[2];
+};
+
+struct CompactTable {
+    bool usable = false; // false if the units did not fit in a byte
+    unsigned char numberMark = 0;
+    std::array<CompactByte, 256> bytes{};
+};
+
+const CompactTable& CompactBytes()
+{
+    static const CompactTable table = [] {
+        CompactTable t;
+        const auto& weights = WeightsOfBytes();
+        auto unitAt = [](const ByteWeight& w, int u) {
+            return std::string(w.units + 3 * u, 3); // class, then weight, compare as bytes
+        };
+        std::vector<std::string> units;
+        for (const ByteWeight& w : weights)
+            for (int u = 0; w.digit < 0 && u < w.length / 3; ++u)
+                units.push_back(unitAt(w, u));
+        std::sort(units.begin(), units.end());
+        units.erase(std::unique(units.begin(), units.end()), units.end());
+        const auto firstLetter = std::find_if(units.begin(), units.end(), [](const std::string& u) { return u[0] >= kLetter; });
+        if (units.size() + 2 > 256 || std::any_of(units.begin(), units.end(), [](const std::string& u) { return u[0] == kNumber; }))
+            return t;
+        // From 1: a key that ends sorts before any that goes on.
+        const auto ordinal = [&](const std::string& unit) {
+            const auto at = std::lower_bound(units.begin(), units.end(), unit);
+            return static_cast<unsigned char>(1 + (at - units.begin()) + (at >= firstLetter ? 1 : 0));
+        };
+        t.numberMark = static_cast<unsigned char>(1 + (firstLetter - units.begin()));
+        for (std::size_t b = 0; b < 256; ++b) {
+            const ByteWeight& w = weights[b];
+            CompactByte& c = t.bytes[b];
+            c.digit = w.digit;
+            c.count = static_cast<unsigned char>(w.digit < 0 ? w.length / 3 : 0);
+            if (c.count > 2)
+                return CompactTable();
+            for (int u = 0; u < c.count; ++u)
+                c.units[u] = ordinal(unitAt(w, u));
+        }
+        t.usable = true;
+        return t;
+    }();
+    return table;
+}
+
+// Where a compact key goes on: the byte of the text it has reached, and how
+// far into that byte's units (a ligature's second, a number's length or
+// digits). A text's key is written a piece at a time from there.
+struct KeyState {
+    static constexpr std::uint32_t kAtStart = 0; // at an element's start
+    static constexpr std::uint32_t kLength1 = 1; // a number's mark written
+    static constexpr std::uint32_t kLength2 = 2; // and its length's first byte
+    static constexpr std::uint32_t kDigits = 3;  // `at` is the next digit to write
+    static constexpr std::uint32_t kSecond = 4;  // a ligature's first unit written
+    static constexpr std::uint32_t kEnded = 8;   // the last units written ended the key
+    std::uint32_t packed = 0;                    // at << 4 | kEnded or not | phase
+};
+
+// Writes up to `room` units of the key of `text` (its `n` bytes, up to its
+// first zero byte) from `state` on, and moves `state` past them; answers how
+// many it wrote (fewer than `room` when the key ends).
+std::size_t WriteCompactUnits(const unsigned char* text, std::size_t n, KeyState& state, unsigned char* out,
+                              std::size_t room)
+{
+    const CompactTable& table = CompactBytes();
+    std::size_t at = state.packed >> 4;
+    std::uint32_t phase = state.packed & 7;
+    auto isDigit = [&](std::size_t i) { return i < n && table.bytes[text[i]].digit >= 0; };
+    std::size_t written = 0;
+    while (written < room) {
+        if (phase == KeyState::kAtStart) {
+            if (at >= n || text[at] == 0)
+                break;
+            const CompactByte& c = table.bytes[text[at]];
+            if (c.digit < 0) {
+                out[written++] = c.units[0];
+                if (c.count == 2)
+                    phase = KeyState::kSecond;
+                else
+                    ++at;
+            } else {
+                out[written++] = table.numberMark;
+                phase = KeyState::kLength1;
+            }
+        } else if (phase == KeyState::kSecond) {
+            out[written++] = table.bytes[text[at]].units[1];
+            phase = KeyState::kAtStart;
+            ++at;
+        } else if (phase == KeyState::kDigits) {
+            out[written++] = static_cast<unsigned char>(table.bytes[text[at]].digit);
+            ++at;
+            if (!isDigit(at))
+                phase = KeyState::kAtStart;
+        } else {
+            // A number by its value: its length without leading zeros (in
+            // two bytes), then its digits. `at` is where its digits start.
+            std::size_t end = at;
+            while (isDigit(end))
+                ++end;
+            std::size_t first = at;
+            while (first + 1 < end && table.bytes[text[first]].digit == 0)
+                ++first;
+            const auto length = static_cast<unsigned>(std::min<std::size_t>(end - first, 0xFFFF));
+            if (phase == KeyState::kLength1) {
+                out[written++] = static_cast<unsigned char>(length >> 8);
+                phase = KeyState::kLength2;
+            } else {
+                out[written++] = static_cast<unsigned char>(length & 0xFF);
+                phase = KeyState::kDigits;
+                at = first;
+            }
+        }
+    }
+    state.packed = static_cast<std::uint32_t>(at << 4) | (written < room ? KeyState::kEnded : 0) | phase;
+    return written;
+}
+
+// The text `i` of a collection laid out as RanksCp1252 takes it.
+QByteArrayView TextAt(const char* bytes, const std::uint32_t* starts, std::size_t i)
+{
+    const char* text = bytes + starts[i];
+    const std::size_t length = starts[i + 1] - starts[i];
+    const void* zero = std::memchr(text, 0, length);
+    return QByteArrayView(text, zero ? static_cast<const char*>(zero) - text : static_cast<qsizetype>(length));
+}
+
+// The places of texts by their compact keys, eight units at a time: the
+// texts are sorted on their first eight, then each run that shares them on
+// the next eight, and so on; texts whose keys are equal all through go by
+// the tie-break, then their order. Each key is made eight units at a time,
+// where the last eight ended, never whole: a collection's keys at once
+// would cost memory, and making them again from their start would cost time.
+std::vector<std::uint32_t> CompactRanks(const char* bytes, const std::uint32_t* starts, std::size_t count)
+{
+    constexpr std::size_t kChunk = 8;
+    struct Item {
+        std::uint32_t high; // the eight units, big-endian: compare as bytes
+        std::uint32_t low;
+        std::uint32_t text;
+        KeyState state; // where the next eight start, and whether the key ended
+    };
+    std::vector<Item> items(count);
+    for (std::size_t i = 0; i < count; ++i)
+        items[i] = {0, 0, static_cast<std::uint32_t>(i), KeyState()};
+    auto load = [&](Item& item) {
+        unsigned char units[kChunk];
+        const auto* text = reinterpret_cast<const unsigned char*>(bytes + starts[item.text]);
+        const std::size_t written = WriteCompactUnits(text, starts[item.text + 1] - starts[item.text], item.state, units, kChunk);
+        std::uint64_t value = 0;
+        for (std::size_t u = 0; u < kChunk; ++u)
+            value = value << 8 | (u < written ? units[u] : 0);
+        item.high = static_cast<std::uint32_t>(value >> 32);
+        item.low = static_cast<std::uint32_t>(value);
+    };
+    const auto byChunk = [](const Item& a, const Item& b) {
+        return a.high != b.high ? a.high < b.high : (a.low != b.low ? a.low < b.low : a.text < b.text);
+    };
+    struct Range {
+        std::size_t begin;
+        std::size_t end;
+    };
+    std::vector<Range> pending{{0, count}};
+    while (!pending.empty()) {
+        const Range range = pending.back();
+        pending.pop_back();
+        for (std::size_t i = range.begin; i < range.end; ++i)
+            load(items[i]);
+        std::sort(items.begin() + std::ptrdiff_t(range.begin), items.begin() + std::ptrdiff_t(range.end), byChunk);
+        for (std::size_t run = range.begin; run < range.end;) {
+            std::size_t next = run + 1;
+            while (next < range.end && items[next].high == items[run].high && items[next].low == items[run].low)
+                ++next;
+            // Equal units end at the same place if one of them ends there.
+            if (next - run > 1 && (items[run].state.packed & KeyState::kEnded) != 0) {
+                std::sort(items.begin() + std::ptrdiff_t(run), items.begin() + std::ptrdiff_t(next),
+                          [&](const Item& a, const Item& b) {
+                              const int tie = TieBreak(TextAt(bytes, starts, a.text), TextAt(bytes, starts, b.text));
+                              return tie != 0 ? tie < 0 : a.text < b.text;
+                          });
+            } else if (next - run > 1) {
+                pending.push_back({run, next});
+            }
+            run = next;
+        }
+    }
+    std::vector<std::uint32_t> ranks(count);
+    for (std::size_t place = 0; place < count; ++place)
+        ranks[items[place].text] = static_cast<std::uint32_t>(place);
+    return ranks;
+}
+
 // The positions of `count` texts from first to last in that order, equal
 // texts in their order. Each text's key is made once, rather than in each of
 // the n log n compares (titles ending in a number would make two keys at
@@ -353,16 +556,19 @@ void SortCp1252(Browse::TitleList& texts)
     texts.Reorder(Order(texts.size(), [&texts](std::size_t i) { return texts[i]; }));
 }
 
-std::vector<std::uint32_t> RanksCp1252(std::size_t count, const std::function<QByteArrayView(std::size_t)>& textAt)
+std::vector<std::uint32_t> RanksCp1252(const char* bytes, const std::uint32_t* starts, std::size_t count)
 {
-    // Sorted by comparing the texts themselves: keys for a whole collection
-    // would take several times its titles' size at once, for no time saved
-    // (the compare goes over the common run of plain characters and makes
-    // keys only from where a digit or a ligature comes).
+    // A key's state holds a byte's place in 28 bits: longer texts (never a
+    // title) are compared whole instead.
+    bool compact = CompactBytes().usable;
+    for (std::size_t i = 0; i < count && compact; ++i)
+        compact = starts[i + 1] - starts[i] < (1u << 28);
+    if (compact)
+        return CompactRanks(bytes, starts, count);
     std::vector<std::uint32_t> order(count);
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = CompareBytes(textAt(a), textAt(b));
+        const int c = CompareBytes(TextAt(bytes, starts, a), TextAt(bytes, starts, b));
         return c != 0 ? c < 0 : a < b;
     });
     std::vector<std::uint32_t> ranks(count);

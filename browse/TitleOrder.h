@@ -11,7 +11,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace TitleOrder {
@@ -25,7 +24,9 @@ int CompareCp1252(QByteArrayView a, QByteArrayView b);
 void SortCp1252(std::vector<QByteArray>& texts);
 void SortCp1252(Browse::TitleList& texts);
 // The place of each of `count` single-byte texts in that order, from 0
-// (equal texts in their order), `textAt(i)` giving the i-th text.
-std::vector<std::uint32_t> RanksCp1252(std::size_t count, const std::function<QByteArrayView(std::size_t)>& textAt);
+// (equal texts in their order). The texts lie one after another in `bytes`,
+// the i-th from starts[i] to starts[i + 1], each up to its first zero byte
+// as a listing shows it.
+std::vector<std::uint32_t> RanksCp1252(const char* bytes, const std::uint32_t* starts, std::size_t count);
 
 } // namespace TitleOrder

@@ -72,6 +72,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TitleOrder::SortCp1252(sorted);
         for (size_t i = 1; i < sorted.size(); ++i)
             FUZZ_CHECK(TitleOrder::CompareCp1252(sorted[i - 1], sorted[i]) <= 0);
+        // The places worked out for a whole collection give the same order,
+        // equal texts in the order they come.
+        QByteArray laidOut;
+        std::vector<std::uint32_t> starts;
+        for (const QByteArray& text : bytes) {
+            starts.push_back(std::uint32_t(laidOut.size()));
+            laidOut += text;
+        }
+        starts.push_back(std::uint32_t(laidOut.size()));
+        const std::vector<std::uint32_t> ranks = TitleOrder::RanksCp1252(laidOut.constData(), starts.data(), 3);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const int c = Sign(TitleOrder::CompareCp1252(bytes[i], bytes[j]));
+                if (i != j)
+                    FUZZ_CHECK((ranks[i] < ranks[j]) == (c != 0 ? c < 0 : i < j));
+            }
     } else {
         std::array<QString, 3> texts;
         for (int i = 0; i < 3; ++i)

@@ -147,6 +147,12 @@ private slots:
                         const QByteArray what = search.toHex() + " scope " + QByteArray::number(scope) + " cap "
                             + QByteArray::number(cap) + " path " + QByteArray::number(int(path));
                         QVERIFY2(viaIndex.titles == viaScan.titles, what.constData());
+                        // The places the index gives put them in the order
+                        // the list's own sort would.
+                        QCOMPARE(viaIndex.ranks.size(), viaIndex.titles.size());
+                        QVERIFY2(Browse::ListedTitles(viaIndex.titles, viaIndex.ranks)
+                                     == Browse::ListedTitles(viaScan.titles, viaScan.ranks),
+                                 what.constData());
                         QCOMPARE(viaIndex.rc, viaScan.rc);
                         QCOMPARE(viaIndex.more, viaScan.more);
                         QCOMPARE(viaIndex.status, viaScan.status);
@@ -303,6 +309,69 @@ private slots:
         store.Run("CREATE TABLE blague (titre TEXT PRIMARY KEY, texte TEXT) WITHOUT ROWID");
         QVERIFY(!Browse::SearchIndex::Build(store.m_db));
         QVERIFY(!Browse::SearchIndex::Build(nullptr));
+    }
+
+    // What the list shows after a search: the titles found (the first ones
+    // in stored order at the cap), each up to its first zero byte, in the
+    // list's order, whether the index gave their places or the scan found
+    // them.
+    void listingIsInTheListOrder_data()
+    {
+        QTest::addColumn<int>("cap");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("all") << INT_MAX
+                             << QStringList{"2 ans", "10 ans", "Ane", "ane", "Âne", "Double", "Double",
+                                            "Doublé", "Oeuf", "Œuf", "Ours", "zèbre 9", "Zèbre 10"};
+        QTest::newRow("the first four") << 4 << QStringList{"ane", "Double", "Ours", "Zèbre 10"};
+    }
+    void listingIsInTheListOrder()
+    {
+        QFETCH(int, cap);
+        QFETCH(QStringList, listed);
+        SearchStore store;
+        const QByteArrayList stored{QL_CP1252("Zèbre 10"), "Ours", QByteArray("Double\0B", 8), "ane", "10 ans",
+                                    QL_CP1252("Œuf"), QL_CP1252("Âne"), QL_CP1252("Doublé"), "2 ans", "Oeuf",
+                                    "Ane", QL_CP1252("zèbre 9"), QByteArray("Double\0A", 8)};
+        for (int i = 0; i < stored.size(); ++i)
+            QVERIFY(store.Insert(i + 1, stored[i], "Une blague."));
+        const auto index = Browse::SearchIndex::Build(store.m_db);
+        QVERIFY(index);
+        for (const Browse::SearchIndex* via : std::initializer_list<const Browse::SearchIndex*>{index.get(), nullptr}) {
+            const auto result = Browse::RunTextSearch(store, via, "blague", SCOPE_TEXT, cap);
+            QCOMPARE(result.ranks.empty(), via == nullptr);
+            QStringList shown;
+            for (const QByteArrayView title : Browse::ListedTitles(result.titles, result.ranks))
+                shown << Text::FromCp1252(title.data(), title.size());
+            QCOMPARE(shown, listed);
+        }
+    }
+
+    // Places sorted a byte at a time: places that differ only in their
+    // second, third or fourth byte.
+    void listedTitlesFollowTheirPlaces_data()
+    {
+        QTest::addColumn<QList<quint32>>("ranks");
+        QTest::newRow("one byte") << QList<quint32>{5, 3, 0, 4};
+        QTest::newRow("two bytes") << QList<quint32>{300, 2, 256, 255, 511};
+        QTest::newRow("three bytes") << QList<quint32>{70000, 65536, 65535, 1, 65537};
+        QTest::newRow("four bytes") << QList<quint32>{(1u << 24) | 5, 1u << 24, 7, 0xFFFFFFFFu, 0x01000100u};
+        QTest::newRow("none") << QList<quint32>{};
+    }
+    void listedTitlesFollowTheirPlaces()
+    {
+        QFETCH(QList<quint32>, ranks);
+        Browse::TitleList titles;
+        std::vector<std::uint32_t> places;
+        for (const quint32 rank : ranks) {
+            titles.push_back(QByteArray::number(rank)); // named after its place
+            places.push_back(rank);
+        }
+        QList<quint32> sorted = ranks;
+        std::sort(sorted.begin(), sorted.end());
+        const Browse::TitleList listed = Browse::ListedTitles(titles, places);
+        QCOMPARE(listed.size(), titles.size());
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            QCOMPARE(listed[i], QByteArrayView(QByteArray::number(sorted[qsizetype(i)])));
     }
 
     // The texts the search reads are the stored ones, NULL included.

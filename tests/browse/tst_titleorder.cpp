@@ -2,6 +2,7 @@
 #include "browse/TitleOrder.h"
 #include "base/Text.h"
 
+#include <QByteArrayView>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -70,6 +71,68 @@ private slots:
         SortByCompare(sorted);
         for (std::size_t i = 0; i < bytes.size(); ++i)
             QCOMPARE(Text::FromCp1252(bytes[i]), sorted[qsizetype(i)]);
+    }
+
+    // The places worked out for a whole collection at once, and the sort of
+    // a single buffer of titles, give the order of the list's own sort:
+    // ties between texts equal but for accents or case, numbers by value,
+    // ligatures, and identical texts in the order they came.
+    void ranksAndBufferSortAgreeWithTheSort()
+    {
+        const QString alphabet = QStringLiteral("aAeEéÉèoOœŒæÆ0123456789 -'’!zZ");
+        QRandomGenerator random(11);
+        QStringList texts = kSorted;
+        for (int n = 0; n < 600; ++n) {
+            QString text;
+            const int length = random.bounded(0, 7);
+            for (int i = 0; i < length; ++i)
+                text += alphabet.at(random.bounded(alphabet.size()));
+            texts << text;
+        }
+        texts << kSorted.mid(3, 6); // identical texts, later in the draw
+        // Numbers that run over the eight units the places are worked out
+        // by at a time, and past 255 digits.
+        texts << "n 0000000000123456789"
+              << "n 123456789"
+              << "n 12345678901234567890123"
+              << "n 9"
+              << "œuvre 10"
+              << "oeuvre 9"
+              << "Œuvres" << QStringLiteral("z") + QString(300, u'7') << QStringLiteral("z") + QString(299, u'7') + u'8'
+              << QStringLiteral("z") + QString(301, u'1') << QStringLiteral("zz") << QStringLiteral("z0");
+        std::vector<QByteArray> bytes;
+        Browse::TitleList list;
+        for (const QString& text : texts) {
+            bytes.push_back(Text::ToCp1252(text));
+            list.push_back(bytes.back());
+        }
+        const std::vector<QByteArray> unsorted = bytes;
+        TitleOrder::SortCp1252(bytes);
+        TitleOrder::SortCp1252(list);
+        QCOMPARE(list.ToVector(), bytes);
+
+        QByteArray laidOut;
+        std::vector<std::uint32_t> starts;
+        for (const QByteArray& text : unsorted) {
+            starts.push_back(std::uint32_t(laidOut.size()));
+            laidOut += text;
+        }
+        starts.push_back(std::uint32_t(laidOut.size()));
+        const std::vector<std::uint32_t> ranks = TitleOrder::RanksCp1252(laidOut.constData(), starts.data(), unsorted.size());
+        QCOMPARE(ranks.size(), unsorted.size());
+        std::vector<QByteArray> byRank(unsorted.size());
+        std::vector<bool> taken(unsorted.size(), false);
+        for (std::size_t i = 0; i < unsorted.size(); ++i) {
+            QVERIFY(ranks[i] < unsorted.size() && !taken[ranks[i]]); // each place once
+            taken[ranks[i]] = true;
+            byRank[ranks[i]] = unsorted[i];
+        }
+        QCOMPARE(byRank, bytes);
+        // Identical texts: the one that came first has the lower place.
+        for (std::size_t i = 0; i < unsorted.size(); ++i)
+            for (std::size_t j = i + 1; j < unsorted.size(); ++j)
+                if (unsorted[i] == unsorted[j])
+                    QVERIFY(ranks[i] < ranks[j]);
     }
 
     void compareIsAnOrder()

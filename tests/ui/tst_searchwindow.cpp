@@ -112,6 +112,31 @@ private slots:
         }
     }
 
+    // Found in stored order, shown in the list's: numbers by value, accents
+    // and case after the plain letter; at the cap, the first ones stored.
+    void listShowsTheTitlesInOrder_data()
+    {
+        QTest::addColumn<int>("cap");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("all") << 1000
+                             << QStringList{"2 ans", "10 ans", "Ane", "ane", "Âne", "Oeuf", "Œuf", "Ours",
+                                            "zèbre 9", "Zèbre 10"};
+        QTest::newRow("cap of 3") << 3 << QStringList{"ane", "Ours", "Zèbre 10"};
+    }
+    void listShowsTheTitlesInOrder()
+    {
+        QFETCH(int, cap);
+        QFETCH(QStringList, titles);
+        Collection c;
+        const QStringList stored{"Zèbre 10", "Ours", "ane", "10 ans", "Œuf", "Âne", "2 ans", "Oeuf", "Ane", "zèbre 9"};
+        for (int i = 0; i < stored.size(); ++i)
+            c.Add(i + 1, stored[i], QStringLiteral("Une blague de plus."));
+        MainWindow w(c);
+        w.dlg.m_nListCap = cap;
+        w.Type(QStringLiteral("blague"));
+        QCOMPARE(w.Titles(), titles);
+    }
+
     // The three scopes through the window's radio buttons.
     void scopes_data()
     {
