@@ -45,8 +45,8 @@ public:
     void BeginAdding();
     void EndAdding();
     // Shows these entries instead of the list's, sorted, in one step. Entries
-    // known to be in the list's order already (InOrder: such as a search
-    // through the index hands over) are taken as they come.
+    // known to be in the list's order already (InOrder: as
+    // Browse::ListedTitles hands a search's titles over) are taken as they come.
     enum Order { AnyOrder,
                  InOrder };
     void ReplaceContent(Browse::TitleList entries, Order order = AnyOrder);
