@@ -193,10 +193,10 @@ TitleList ListedTitles(TitleList titles, const std::vector<std::uint32_t>& ranks
             scratch[counts[(entry >> shift) & 0xFF]++] = entry;
         order.swap(scratch);
     }
-    std::vector<std::size_t> positions;
+    std::vector<std::uint32_t> positions;
     positions.reserve(order.size());
     for (const std::uint64_t entry : order)
-        positions.push_back(static_cast<std::size_t>(entry & 0xFFFFFFFFu));
+        positions.push_back(static_cast<std::uint32_t>(entry));
     titles.Reorder(positions);
     return titles;
 }

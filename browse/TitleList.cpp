@@ -43,11 +43,11 @@ void TitleList::CutAtZero()
     }
 }
 
-void TitleList::Reorder(const std::vector<std::size_t>& order)
+void TitleList::Reorder(const std::vector<std::uint32_t>& order)
 {
     std::vector<Span> spans;
     spans.reserve(order.size());
-    for (const std::size_t i : order)
+    for (const std::uint32_t i : order)
         spans.push_back(m_spans[i]);
     m_spans.swap(spans);
 }

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ public:
     void CutAtZero();
     // Puts the titles in another order: the i-th becomes the one that was
     // order[i]-th (`order` holds each position once).
-    void Reorder(const std::vector<std::size_t>& order);
+    void Reorder(const std::vector<std::uint32_t>& order);
 
     std::vector<QByteArray> ToVector() const;
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <array>
-#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -158,16 +157,22 @@ Key MakeKey(const QString& text)
     return MakeKey(text.size(), [&text](qsizetype i) -> const CharWeight& { return WeightOfChar(text.at(i)); });
 }
 
-// Writes the key of a single-byte text at `out`, which has room for six
-// bytes a character and six more; answers its end. The same key as for the
-// Unicode text.
-char* WriteKey(const unsigned char* bytes, qsizetype n, char* out)
+Key MakeKey(const unsigned char* bytes, qsizetype n)
 {
+    // The same key as for the Unicode text, written straight into place.
     const auto& weights = WeightsOfBytes();
+    char buffer[256 * 6 + 6];
+    Key longKey;
+    char* begin = buffer;
+    if (n > 256) {
+        longKey.resize(std::size_t(n) * 6 + 6);
+        begin = longKey.data();
+    }
+    char* out = begin;
     for (qsizetype i = 0; i < n;) {
         const ByteWeight& w = weights[bytes[i]];
         if (w.digit < 0) {
-            std::memcpy(out, w.units, 6); // the room is there; only `length` count
+            std::memcpy(out, w.units, 6); // the buffer has room; only `length` count
             out += w.length;
             ++i;
             continue;
@@ -189,24 +194,7 @@ char* WriteKey(const unsigned char* bytes, qsizetype n, char* out)
         }
         i = end;
     }
-    return out;
-}
-
-constexpr std::size_t KeyRoom(qsizetype n)
-{
-    return std::size_t(n) * 6 + 6;
-}
-
-Key MakeKey(const unsigned char* bytes, qsizetype n)
-{
-    char buffer[KeyRoom(256)];
-    Key longKey;
-    char* begin = buffer;
-    if (n > 256) {
-        longKey.resize(KeyRoom(n));
-        begin = longKey.data();
-    }
-    return Key(begin, std::size_t(WriteKey(bytes, n, begin) - begin));
+    return Key(begin, std::size_t(out - begin));
 }
 
 int CompareKeys(const Key& a, const Key& b)
@@ -410,23 +398,43 @@ std::size_t WriteCompactUnits(const unsigned char* text, std::size_t n, KeyState
     return written;
 }
 
-// The text `i` of a collection laid out as RanksCp1252 takes it.
-QByteArrayView TextAt(const char* bytes, const std::uint32_t* starts, std::size_t i)
+// A single-byte text ends at its first zero byte, as every listing shows it.
+QByteArrayView UpToZero(QByteArrayView text)
 {
-    const char* text = bytes + starts[i];
-    const std::size_t length = starts[i + 1] - starts[i];
-    const void* zero = std::memchr(text, 0, length);
-    return QByteArrayView(text, zero ? static_cast<const char*>(zero) - text : static_cast<qsizetype>(length));
+    if (text.isEmpty())
+        return text; // its data may be null, which memchr must not get
+    const void* zero = std::memchr(text.data(), 0, static_cast<std::size_t>(text.size()));
+    return zero ? text.first(static_cast<const char*>(zero) - text.data()) : text;
 }
 
-// The places of texts by their compact keys, eight units at a time: the
-// texts are sorted on their first eight, then each run that shares them on
-// the next eight, and so on; texts whose keys are equal all through go by
-// the tie-break, then their order. Each key is made eight units at a time,
-// where the last eight ended, never whole: a collection's keys at once
-// would cost memory, and making them again from their start would cost time.
-std::vector<std::uint32_t> CompactRanks(const char* bytes, const std::uint32_t* starts, std::size_t count)
+// The positions of `count` texts (`textAt(i)` the i-th) from first to last in
+// that order, equal texts in their order.
+//
+// By compact keys, eight units at a time: the texts are sorted on their
+// first eight, then each run that shares them on the next eight, and so on;
+// texts whose keys are equal all through go by the tie-break, then their
+// order. Each key is made eight units at a time from where the last eight
+// ended, never whole: a collection's keys at once would cost memory, making
+// them again from their start would cost time, and comparing the texts
+// themselves costs several times more where many share their beginnings.
+template <typename TextAt>
+std::vector<std::uint32_t> OrderOf(std::size_t count, TextAt textAt)
 {
+    // A key's state holds a byte's place in 28 bits: longer texts (never a
+    // title) are compared whole instead.
+    bool compact = CompactBytes().usable;
+    for (std::size_t i = 0; i < count && compact; ++i)
+        compact = static_cast<std::size_t>(textAt(i).size()) < (std::size_t(1) << 28);
+    if (!compact) {
+        std::vector<std::uint32_t> order(count);
+        std::iota(order.begin(), order.end(), 0u);
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const int c = CompareBytes(UpToZero(textAt(a)), UpToZero(textAt(b)));
+            return c != 0 ? c < 0 : a < b;
+        });
+        return order;
+    }
+
     constexpr std::size_t kChunk = 8;
     struct Item {
         std::uint32_t high; // the eight units, big-endian: compare as bytes
@@ -439,8 +447,9 @@ std::vector<std::uint32_t> CompactRanks(const char* bytes, const std::uint32_t* 
         items[i] = {0, 0, static_cast<std::uint32_t>(i), KeyState()};
     auto load = [&](Item& item) {
         unsigned char units[kChunk];
-        const auto* text = reinterpret_cast<const unsigned char*>(bytes + starts[item.text]);
-        const std::size_t written = WriteCompactUnits(text, starts[item.text + 1] - starts[item.text], item.state, units, kChunk);
+        const QByteArrayView text = textAt(item.text);
+        const std::size_t written = WriteCompactUnits(reinterpret_cast<const unsigned char*>(text.data()),
+                                                      static_cast<std::size_t>(text.size()), item.state, units, kChunk);
         std::uint64_t value = 0;
         for (std::size_t u = 0; u < kChunk; ++u)
             value = value << 8 | (u < written ? units[u] : 0);
@@ -469,7 +478,7 @@ std::vector<std::uint32_t> CompactRanks(const char* bytes, const std::uint32_t* 
             if (next - run > 1 && (items[run].state.packed & KeyState::kEnded) != 0) {
                 std::sort(items.begin() + std::ptrdiff_t(run), items.begin() + std::ptrdiff_t(next),
                           [&](const Item& a, const Item& b) {
-                              const int tie = TieBreak(TextAt(bytes, starts, a.text), TextAt(bytes, starts, b.text));
+                              const int tie = TieBreak(UpToZero(textAt(a.text)), UpToZero(textAt(b.text)));
                               return tie != 0 ? tie < 0 : a.text < b.text;
                           });
             } else if (next - run > 1) {
@@ -478,53 +487,9 @@ std::vector<std::uint32_t> CompactRanks(const char* bytes, const std::uint32_t* 
             run = next;
         }
     }
-    std::vector<std::uint32_t> ranks(count);
+    std::vector<std::uint32_t> order(count);
     for (std::size_t place = 0; place < count; ++place)
-        ranks[items[place].text] = static_cast<std::uint32_t>(place);
-    return ranks;
-}
-
-// The positions of `count` texts from first to last in that order, equal
-// texts in their order. Each text's key is made once, rather than in each of
-// the n log n compares (titles ending in a number would make two keys at
-// every compare), and all of them go into one buffer: a listing sorts up to a
-// thousand titles, and a key apiece would be as many allocations. The keys
-// compare as CompareCp1252 does before its tie-break.
-template <typename TextAt>
-std::vector<std::size_t> Order(std::size_t count, TextAt textAt)
-{
-    struct Keyed {
-        std::size_t offset;
-        std::size_t length;
-        std::size_t text;
-    };
-    std::size_t room = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        room += KeyRoom(textAt(i).size());
-    std::unique_ptr<char[]> keys(new char[room]);
-    std::vector<Keyed> keyed;
-    keyed.reserve(count);
-    char* out = keys.get();
-    for (std::size_t i = 0; i < count; ++i) {
-        const QByteArrayView text = textAt(i);
-        char* end = WriteKey(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out);
-        keyed.push_back({std::size_t(out - keys.get()), std::size_t(end - out), i});
-        out = end;
-    }
-    const char* base = keys.get();
-    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-        const int primary = std::memcmp(base + a.offset, base + b.offset, std::min(a.length, b.length));
-        if (primary != 0)
-            return primary < 0;
-        if (a.length != b.length)
-            return a.length < b.length;
-        const int tie = TieBreak(textAt(a.text), textAt(b.text));
-        return tie != 0 ? tie < 0 : a.text < b.text;
-    });
-    std::vector<std::size_t> order;
-    order.reserve(count);
-    for (const Keyed& entry : keyed)
-        order.push_back(entry.text);
+        order[place] = items[place].text;
     return order;
 }
 
@@ -538,38 +503,28 @@ int Compare(const QString& a, const QString& b)
 
 int CompareCp1252(QByteArrayView a, QByteArrayView b)
 {
-    return CompareBytes(a, b);
+    return CompareBytes(UpToZero(a), UpToZero(b));
 }
 
 void SortCp1252(std::vector<QByteArray>& texts)
 {
-    const std::vector<std::size_t> order = Order(texts.size(), [&texts](std::size_t i) { return QByteArrayView(texts[i]); });
+    const std::vector<std::uint32_t> order = OrderOf(texts.size(), [&texts](std::size_t i) { return QByteArrayView(texts[i]); });
     std::vector<QByteArray> sorted;
     sorted.reserve(texts.size());
-    for (const std::size_t i : order)
+    for (const std::uint32_t i : order)
         sorted.push_back(std::move(texts[i]));
     texts.swap(sorted);
 }
 
 void SortCp1252(Browse::TitleList& texts)
 {
-    texts.Reorder(Order(texts.size(), [&texts](std::size_t i) { return texts[i]; }));
+    texts.Reorder(OrderOf(texts.size(), [&texts](std::size_t i) { return texts[i]; }));
 }
 
 std::vector<std::uint32_t> RanksCp1252(const char* bytes, const std::uint32_t* starts, std::size_t count)
 {
-    // A key's state holds a byte's place in 28 bits: longer texts (never a
-    // title) are compared whole instead.
-    bool compact = CompactBytes().usable;
-    for (std::size_t i = 0; i < count && compact; ++i)
-        compact = starts[i + 1] - starts[i] < (1u << 28);
-    if (compact)
-        return CompactRanks(bytes, starts, count);
-    std::vector<std::uint32_t> order(count);
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = CompareBytes(TextAt(bytes, starts, a), TextAt(bytes, starts, b));
-        return c != 0 ? c < 0 : a < b;
+    const std::vector<std::uint32_t> order = OrderOf(count, [bytes, starts](std::size_t i) {
+        return QByteArrayView(bytes + starts[i], static_cast<qsizetype>(starts[i + 1] - starts[i]));
     });
     std::vector<std::uint32_t> ranks(count);
     for (std::size_t place = 0; place < count; ++place)

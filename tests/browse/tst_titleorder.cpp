@@ -1,4 +1,5 @@
 // The title order: by Unicode text and by Windows-1252 bytes, the same order.
+#include "base/Cp1252Literal.h"
 #include "browse/TitleOrder.h"
 #include "base/Text.h"
 
@@ -12,6 +13,21 @@ void SortByCompare(QStringList& texts)
 {
     std::stable_sort(texts.begin(), texts.end(),
                      [](const QString& a, const QString& b) { return TitleOrder::Compare(a, b) < 0; });
+}
+
+// `count` random texts of up to `maxLength` characters drawn from `alphabet`.
+QStringList RandomTexts(const QString& alphabet, quint32 seed, int count, int maxLength)
+{
+    QRandomGenerator random(seed);
+    QStringList texts;
+    for (int n = 0; n < count; ++n) {
+        QString text;
+        const int length = random.bounded(0, maxLength + 1);
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(random.bounded(alphabet.size()));
+        texts << text;
+    }
+    return texts;
 }
 
 const QStringList kSorted{"", " espace", "!", "2 ans", "10 ans", "100 ans", "abricot", "Âne", "Banane",
@@ -46,16 +62,8 @@ private slots:
     {
         // The single-byte order walks the bytes; it must give the order of
         // the Unicode texts they stand for.
-        const QString alphabet = QStringLiteral("aAeEéÉèêëcçoOœŒæÆß0123456789 -'!?.ïîùûüÿzZ²");
-        QRandomGenerator random(7);
-        QStringList texts = kSorted;
-        for (int n = 0; n < 400; ++n) {
-            QString text;
-            const int length = random.bounded(0, 9);
-            for (int i = 0; i < length; ++i)
-                text += alphabet.at(random.bounded(alphabet.size()));
-            texts << text;
-        }
+        const QStringList texts =
+            kSorted + RandomTexts(QStringLiteral("aAeEéÉèêëcçoOœŒæÆß0123456789 -'!?.ïîùûüÿzZ²"), 7, 400, 8);
         for (const QString& a : texts)
             for (const QString& b : texts.mid(0, 60)) {
                 const int unicode = TitleOrder::Compare(a, b);
@@ -73,22 +81,14 @@ private slots:
             QCOMPARE(Text::FromCp1252(bytes[i]), sorted[qsizetype(i)]);
     }
 
-    // The places worked out for a whole collection at once, and the sort of
-    // a single buffer of titles, give the order of the list's own sort:
-    // ties between texts equal but for accents or case, numbers by value,
-    // ligatures, and identical texts in the order they came.
-    void ranksAndBufferSortAgreeWithTheSort()
+    // The sorts of single-byte texts and the places worked out for a whole
+    // collection at once give the order of the compare, text by text: ties
+    // between texts equal but for accents or case, numbers by value,
+    // ligatures, identical texts in the order they came, and a zero byte
+    // ending a text.
+    void sortsAndPlacesFollowTheCompare()
     {
-        const QString alphabet = QStringLiteral("aAeEéÉèoOœŒæÆ0123456789 -'’!zZ");
-        QRandomGenerator random(11);
-        QStringList texts = kSorted;
-        for (int n = 0; n < 600; ++n) {
-            QString text;
-            const int length = random.bounded(0, 7);
-            for (int i = 0; i < length; ++i)
-                text += alphabet.at(random.bounded(alphabet.size()));
-            texts << text;
-        }
+        QStringList texts = kSorted + RandomTexts(QStringLiteral("aAeEéÉèoOœŒæÆ0123456789 -'’!zZ"), 11, 600, 6);
         texts << kSorted.mid(3, 6); // identical texts, later in the draw
         // Numbers that run over the eight units the places are worked out
         // by at a time, and past 255 digits.
@@ -106,10 +106,19 @@ private slots:
             bytes.push_back(Text::ToCp1252(text));
             list.push_back(bytes.back());
         }
+        for (const QByteArray& withZero : {QByteArray("Double\0Z", 8), QByteArray("\0tail", 5), QByteArray("Doubl\0e", 8)}) {
+            bytes.push_back(withZero);
+            list.push_back(withZero);
+        }
         const std::vector<QByteArray> unsorted = bytes;
+        // The expected order, by comparing the texts pair by pair.
+        std::vector<QByteArray> expected = bytes;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const QByteArray& a, const QByteArray& b) { return TitleOrder::CompareCp1252(a, b) < 0; });
         TitleOrder::SortCp1252(bytes);
+        QCOMPARE(bytes, expected);
         TitleOrder::SortCp1252(list);
-        QCOMPARE(list.ToVector(), bytes);
+        QCOMPARE(list.ToVector(), expected);
 
         QByteArray laidOut;
         std::vector<std::uint32_t> starts;
@@ -127,12 +136,23 @@ private slots:
             taken[ranks[i]] = true;
             byRank[ranks[i]] = unsorted[i];
         }
-        QCOMPARE(byRank, bytes);
+        QCOMPARE(byRank, expected);
         // Identical texts: the one that came first has the lower place.
         for (std::size_t i = 0; i < unsorted.size(); ++i)
             for (std::size_t j = i + 1; j < unsorted.size(); ++j)
                 if (unsorted[i] == unsorted[j])
                     QVERIFY(ranks[i] < ranks[j]);
+    }
+
+    // A zero byte ends a single-byte text, as in every listing.
+    void aZeroByteEndsTheText()
+    {
+        QCOMPARE(TitleOrder::CompareCp1252(QByteArrayView("Double\0Z", 8), "Double"), 0);
+        QVERIFY(TitleOrder::CompareCp1252(QByteArrayView("Double\0Z", 8), QL_CP1252("Doublé")) < 0);
+        QVERIFY(TitleOrder::CompareCp1252(QByteArrayView("\0Z", 2), "A") < 0);
+        // An empty text, without any bytes at all, is no different.
+        QCOMPARE(TitleOrder::CompareCp1252(QByteArrayView(), QByteArrayView("\0Z", 2)), 0);
+        QVERIFY(TitleOrder::CompareCp1252(QByteArray(), "A") < 0);
     }
 
     void compareIsAnOrder()
